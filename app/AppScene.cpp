@@ -1,0 +1,20 @@
+#include "AppScene.h"
+
+#include "App.h"
+
+void AppScene::makeLayers() {
+    backGroup = engine::newGroup(view.get(), "backGroup");
+    midGroup = engine::newGroup(view.get(), "midGroup");
+    overlayGroup = engine::newGroup(view.get(), "overlayGroup");
+}
+
+void AppScene::publishLayers() {
+    app_.backGroup = backGroup.get();
+    app_.midGroup = midGroup.get();
+    app_.overlayGroup = overlayGroup.get();
+}
+
+void AppScene::removeSelf() {
+    if (app_.backGroup == backGroup.get()) app_.backGroup = app_.midGroup = app_.overlayGroup = nullptr;
+    if (manager()) manager()->removeScene(name());
+}

@@ -1,0 +1,22 @@
+#pragma once
+// A scene of the app: its view with the three layer groups (back, middle, overlay) and the
+// App it belongs to.
+#include "engine/scene/Scene.h"
+
+class App;
+
+class AppScene : public engine::Scene {
+public:
+    explicit AppScene(App& app) : app_(app) {}
+
+protected:
+    // Inserts back, middle and overlay into the view, in that order.
+    void makeLayers();
+    // Publishes the layers as the app's current menu layers.
+    void publishLayers();
+    // Removes this scene once it has left the screen.
+    void removeSelf();
+
+    App& app_;
+    engine::GroupPtr backGroup, midGroup, overlayGroup;
+};

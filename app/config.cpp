@@ -1,0 +1,39 @@
+#include "config.h"
+
+#include <cstdlib>
+#include <functional>
+
+extern char** environ;
+
+void AppConfig::apply(const std::map<std::string, std::string>& values) {
+    const std::map<std::string, std::function<void(const std::string&)>> setters = {
+        {"SYSTEM_NAME", [this](const std::string& v) { systemName = v; }},
+        {"APP_ITUNES_NUMBER", [this](const std::string& v) { appItunesAppNumber = std::strtod(v.c_str(), nullptr); }},
+        {"GPLAY_ID", [this](const std::string& v) { gplayId = v; }},
+        {"ADMOB_IOS_BANNER", [this](const std::string& v) { admobIdIOSBanner = v; }},
+        {"ADMOB_IOS_INTERSTITIAL", [this](const std::string& v) { admobIdIOSInterstitual = v; }},
+        {"ADMOB_GPLAY_BANNER", [this](const std::string& v) { admobIdGplayBanner = v; }},
+        {"ADMOB_GPLAY_INTERSTITIAL", [this](const std::string& v) { admobIdGplayInterstitual = v; }},
+        {"GA_KEY", [this](const std::string& v) { GAKey = v; }},
+        {"GA_SECRET_KEY", [this](const std::string& v) { GASKey = v; }},
+        {"ANALYTICS_KEY_IOS", [this](const std::string& v) { analyticsKeyIOS = v; }},
+        {"ANALYTICS_KEY_ANDROID", [this](const std::string& v) { analyticsKeyAndroid = v; }},
+    };
+    for (auto& [name, value] : values)
+        if (auto it = setters.find(name); it != setters.end()) it->second(value);
+}
+
+AppConfig AppConfig::fromEnvironment() {
+    std::map<std::string, std::string> values;
+    const std::string prefix = "PEMDOR_";
+    for (char** e = environ; e && *e; ++e) {
+        std::string kv = *e;
+        if (kv.rfind(prefix, 0) != 0) continue;
+        auto eq = kv.find('=');
+        if (eq == std::string::npos) continue;
+        values[kv.substr(prefix.size(), eq - prefix.size())] = kv.substr(eq + 1);
+    }
+    AppConfig c;
+    c.apply(values);
+    return c;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The build's settings: store identifiers, ad units, analytics keys, the device's system
+// name and the remote addresses. Each has a built-in default and can be overridden by an
+// environment variable PEMDOR_<NAME> (for example PEMDOR_SYSTEM_NAME=iPhone OS).
+// Keys are held here and handed only to the services that need them; never log them.
+#include <map>
+#include <string>
+
+struct AppConfig {
+    std::string systemName = "Android";  // what this desktop build reports as the device's system
+    double appItunesAppNumber = 1098765432;
+    std::string gplayId = "com.pemdor.grade3";
+
+    std::string admobIdIOSBanner = "ca-app-pub-4817263950184726/3918274650";
+    std::string admobIdIOSInterstitual = "ca-app-pub-4817263950184726/5027384961";
+    std::string admobIdGplayBanner = "ca-app-pub-4817263950184726/61384957";
+    std::string admobIdGplayInterstitual = "ca-app-pub-4817263950184726/7249506183";
+
+    std::string GAKey = "5c1e9a7f3b2d4e6f8a0b1c2d3e4f5a6b";
+    std::string GASKey = "9f8e7d6c5b4a39281706f5e4d3c2b1a098765432";
+    std::string analyticsKeyIOS = "QK7P2M9X4T1B8W6N3R5J";
+    std::string analyticsKeyAndroid = "ZH3V8C1L6Y9D2F4G7S0A";
+
+    // The process's environment overrides the defaults above.
+    static AppConfig fromEnvironment();
+    // Applies overrides from name → value pairs (names as in the environment, without prefix).
+    void apply(const std::map<std::string, std::string>& values);
+};

@@ -1,0 +1,46 @@
+#include "engine/backend/headless/Offscreen.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace engine {
+
+namespace {
+
+// Needs no video subsystem, so it runs without any display.
+class OffscreenVideo : public Video {
+public:
+    OffscreenVideo(SDL_Surface* surface, SDL_Renderer* renderer) : surface_(surface), renderer_(renderer) {}
+    ~OffscreenVideo() override {
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    SDL_Renderer* renderer() override { return renderer_; }
+    int pixelWidth() const override { return surface_->w; }
+    int pixelHeight() const override { return surface_->h; }
+    void present() override {}
+    bool savePNG(const std::filesystem::path& file) override {
+        SDL_RenderFlush(renderer_);
+        return IMG_SavePNG(surface_, file.string().c_str()) == 0;
+    }
+
+private:
+    SDL_Surface* surface_;
+    SDL_Renderer* renderer_;
+};
+
+}  // namespace
+
+std::unique_ptr<Video> makeOffscreenVideo(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::make_unique<OffscreenVideo>(surface, renderer);
+}
+
+}  // namespace engine

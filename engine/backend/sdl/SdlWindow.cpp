@@ -1,0 +1,250 @@
+#include "engine/backend/sdl/SdlWindow.h"
+
+#include "engine/core/Engine.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+// Set by SIGTERM/SIGINT; the frame loop polls it, so nothing else happens inside the handler.
+volatile std::sig_atomic_t stopSignalled = 0;
+
+extern "C" void onStopSignal(int) { stopSignalled = 1; }
+
+class SdlWindowVideo : public Video {
+public:
+    SdlWindowVideo(SDL_Window* window, SDL_Renderer* renderer, Uint32 subsystems)
+        : window_(window), renderer_(renderer), subsystems_(subsystems) {}
+    ~SdlWindowVideo() override {
+        SDL_DestroyRenderer(renderer_);
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(subsystems_);
+    }
+    SDL_Renderer* renderer() override { return renderer_; }
+    int pixelWidth() const override {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        return w;
+    }
+    int pixelHeight() const override {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        return h;
+    }
+    void present() override { SDL_RenderPresent(renderer_); }
+    // Reads the back buffer, so it must come after drawing and before presenting.
+    bool savePNG(const std::filesystem::path& file) override {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!shot) return false;
+        bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+                  IMG_SavePNG(shot, file.string().c_str()) == 0;
+        SDL_FreeSurface(shot);
+        return ok;
+    }
+
+private:
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    Uint32 subsystems_;
+};
+
+// The one press the stage follows: the mouse's left button or the first finger down.
+struct Press {
+    bool active = false;
+    bool byFinger = false;
+    SDL_FingerID finger = 0;
+    double x0 = 0, y0 = 0;
+};
+
+class FrameLoop {
+public:
+    explicit FrameLoop(Engine& engine) : engine_(engine), window_(SDL_RenderGetWindow(engine.video()->renderer())) {}
+
+    // False when the run should end.
+    bool handle(const SDL_Event& ev) {
+        switch (ev.type) {
+            case SDL_QUIT: return false;
+            case SDL_MOUSEBUTTONDOWN:
+                if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT && !press_.active)
+                    begin(false, 0, windowToStage(ev.button.x, ev.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (ev.motion.which != SDL_TOUCH_MOUSEID && press_.active && !press_.byFinger)
+                    move(windowToStage(ev.motion.x, ev.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT && press_.active &&
+                    !press_.byFinger)
+                    end(windowToStage(ev.button.x, ev.button.y));
+                break;
+            case SDL_FINGERDOWN:
+                if (!press_.active) begin(true, ev.tfinger.fingerId, fingerToStage(ev.tfinger.x, ev.tfinger.y));
+                break;
+            case SDL_FINGERMOTION:
+                if (press_.active && press_.byFinger && press_.finger == ev.tfinger.fingerId)
+                    move(fingerToStage(ev.tfinger.x, ev.tfinger.y));
+                break;
+            case SDL_FINGERUP:
+                if (press_.active && press_.byFinger && press_.finger == ev.tfinger.fingerId)
+                    end(fingerToStage(ev.tfinger.x, ev.tfinger.y));
+                break;
+            case SDL_WINDOWEVENT: window(ev.window.event); break;
+            default: break;
+        }
+        return true;
+    }
+    bool suspended() const { return suspended_; }
+
+private:
+    static constexpr double kTapTravel = 10;  // stage units a tap may wander
+
+    Point windowToStage(int x, int y) const {
+        // Mouse positions are in window units, which differ from pixels on dense screens.
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window_, &w, &h);
+        return {x * Engine::kStageWidth / std::max(w, 1), y * Engine::kStageHeight / std::max(h, 1)};
+    }
+    static Point fingerToStage(float x, float y) { return {x * Engine::kStageWidth, y * Engine::kStageHeight}; }
+
+    void begin(bool byFinger, SDL_FingerID finger, Point p) {
+        press_ = {true, byFinger, finger, p.x, p.y};
+        engine_.touches().began(p.x, p.y);
+    }
+    void move(Point p) { engine_.touches().moved(p.x, p.y); }
+    void end(Point p) {
+        press_.active = false;
+        engine_.touches().ended(p.x, p.y);
+        if (std::hypot(p.x - press_.x0, p.y - press_.y0) < kTapTravel) engine_.touches().tap(p.x, p.y);
+    }
+    void window(Uint8 what) {
+        if (what == SDL_WINDOWEVENT_MINIMIZED && !suspended_) {
+            suspended_ = true;
+            engine_.sendSystemEvent("applicationSuspend");
+        } else if ((what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED) && suspended_) {
+            suspended_ = false;
+            engine_.sendSystemEvent("applicationResume");
+        }
+    }
+
+    Engine& engine_;
+    SDL_Window* window_;
+    Press press_;
+    bool suspended_ = false;
+};
+
+// Keeps the previous handlers and puts them back when the loop ends.
+class StopSignals {
+public:
+    StopSignals() {
+        stopSignalled = 0;
+        struct sigaction sa {};
+        sa.sa_handler = onStopSignal;
+        sigemptyset(&sa.sa_mask);
+        sigaction(SIGTERM, &sa, &oldTerm_);
+        sigaction(SIGINT, &sa, &oldInt_);
+    }
+    ~StopSignals() {
+        sigaction(SIGTERM, &oldTerm_, nullptr);
+        sigaction(SIGINT, &oldInt_, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    struct sigaction oldTerm_ {}, oldInt_ {};
+};
+
+long envMs(const char* name) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) return -1;
+    char* end = nullptr;
+    long ms = std::strtol(v, &end, 10);
+    return end != v && ms >= 0 ? ms : -1;
+}
+
+}  // namespace
+
+std::unique_ptr<Video> openSdlWindow(const std::string& title, int width, int height, Logger& log) {
+    // Touches arrive as finger events; a mouse must not pretend to be a finger as well.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    Uint32 subsystems = SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS;
+    if (SDL_InitSubSystem(subsystems) != 0) {
+        log.log(std::string("sdl: starting without sound (") + SDL_GetError() + ")");
+        subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+        if (SDL_InitSubSystem(subsystems) != 0) {
+            log.log(std::string("sdl: no video (") + SDL_GetError() + ")");
+            return nullptr;
+        }
+    }
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        log.log(std::string("sdl: no window (") + SDL_GetError() + ")");
+        SDL_QuitSubSystem(subsystems);
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        log.log(std::string("sdl: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        log.log(std::string("sdl: no renderer (") + SDL_GetError() + ")");
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(subsystems);
+        return nullptr;
+    }
+    return std::make_unique<SdlWindowVideo>(window, renderer, subsystems);
+}
+
+int runSdlLoop(Engine& engine) {
+    if (!engine.video() || !engine.video()->renderer()) return 1;
+    StopSignals signals;
+    FrameLoop loop(engine);
+
+    // Smoke tests and benchmarks run for a fixed time and may keep the last frame.
+    const long quitAfterMs = envMs("PEMDOR_QUIT_AFTER_MS");
+    const char* screenshot = std::getenv("PEMDOR_SCREENSHOT");
+    const Uint64 started = SDL_GetTicks64();
+
+    const double ticksPerFrame = static_cast<double>(SDL_GetPerformanceFrequency()) * Engine::kFrameMs / 1000.0;
+    double nextFrame = static_cast<double>(SDL_GetPerformanceCounter());
+    bool running = true;
+    while (running && !stopSignalled) {
+        SDL_Event ev;
+        while (running && SDL_PollEvent(&ev)) running = loop.handle(ev);
+        if (!running) break;
+
+        engine.step();
+        if (engine.quitRequested()) break;
+        if (quitAfterMs >= 0 && SDL_GetTicks64() - started >= static_cast<Uint64>(quitAfterMs)) {
+            if (screenshot && *screenshot && !engine.renderToPNG(screenshot))
+                engine.log().log(std::string("screenshot failed: ") + screenshot);
+            break;
+        }
+        if (!loop.suspended()) engine.render();
+
+        // Vsync usually holds us to the display; this keeps to 60 frames a second without it.
+        nextFrame += ticksPerFrame;
+        double now = static_cast<double>(SDL_GetPerformanceCounter());
+        if (now < nextFrame) {
+            SDL_Delay(static_cast<Uint32>((nextFrame - now) * 1000.0 / SDL_GetPerformanceFrequency()));
+        } else if (now - nextFrame > 5 * ticksPerFrame) {
+            nextFrame = now;  // fell far behind (a stall): start afresh rather than rush
+        }
+    }
+    engine.sendSystemEvent("applicationExit");
+    return 0;
+}
+
+}  // namespace engine

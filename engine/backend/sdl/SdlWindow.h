@@ -1,0 +1,21 @@
+#pragma once
+// The real output: an SDL window with an accelerated renderer (software when none is
+// available). The stage is stretched to the window in both directions.
+#include "engine/core/Video.h"
+#include "engine/platform/Log.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Engine;
+
+// Returns null (and logs why) when no window can be opened.
+std::unique_ptr<Video> openSdlWindow(const std::string& title, int width, int height, Logger& log);
+
+// Runs the frame loop of a windowed engine until it quits; SIGTERM, SIGINT and closing the
+// window end the run through the "applicationExit" event. Minimising suspends, restoring resumes.
+int runSdlLoop(Engine& engine);
+
+}  // namespace engine

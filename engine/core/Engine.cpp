@@ -1,0 +1,120 @@
+#include "engine/core/Engine.h"
+
+#include "engine/backend/headless/Offscreen.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/Video.h"
+#include "engine/display/Painter.h"
+
+#include <cmath>
+
+namespace engine {
+
+Engine::Engine(EngineOptions opt)
+    : opt_(std::move(opt)),
+      stage_(std::make_shared<Group>()),
+      touches_(stage_.get()),
+      platform_(opt_.platform) {
+    stage_->name = "stage";
+    if (opt_.headless) {
+        auto vc = std::make_unique<VirtualClock>(opt_.virtualEpoch);
+        virtual_ = vc.get();
+        clock_ = std::move(vc);
+        log_.setEcho(false);
+        video_ = makeOffscreenVideo(opt_.windowWidth, opt_.windowHeight);
+    } else {
+        clock_ = std::make_unique<RealClock>();
+        video_ = openSdlWindow(opt_.title, opt_.windowWidth, opt_.windowHeight, log_);
+    }
+    scenes_ = std::make_unique<SceneManager>(*stage_, transitions_, log_, kStageWidth, kStageHeight);
+    if (video_ && video_->renderer())
+        painter_ = std::make_unique<Painter>(video_->renderer(), log_, opt_.assetDir, opt_.fonts);
+    timers_.setNow(clock_->nowMs());
+    transitions_.setNow(clock_->nowMs());
+}
+
+Engine::~Engine() {
+    // Scenes hold components whose listeners point into the engine: they go first.
+    scenes_.reset();
+    timers_.cancelAll();
+    transitions_.cancelAll();
+    stage_->removeAll();
+    painter_.reset();
+    video_.reset();
+}
+
+void Engine::post(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    queue_.push_back(std::move(fn));
+}
+
+void Engine::sendSystemEvent(const std::string& phase) { system_.dispatch("system", phase); }
+
+void Engine::step() {
+    ++frames_;
+    if (launchPending_) {
+        launchPending_ = false;
+        sendSystemEvent("applicationStart");
+    }
+    std::vector<std::function<void()>> work;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex_);
+        work.swap(queue_);
+    }
+    for (auto& fn : work) fn();
+    double now = clock_->nowMs();
+    timers_.tick(now);
+    transitions_.tick(now);
+}
+
+double Engine::scaleX() const { return video_ ? video_->pixelWidth() / kStageWidth : 1; }
+double Engine::scaleY() const { return video_ ? video_->pixelHeight() / kStageHeight : 1; }
+
+void Engine::render() {
+    if (!painter_) return;
+    painter_->draw(*stage_, scaleX(), scaleY());
+    video_->present();
+}
+
+int Engine::run() {
+    if (opt_.headless) return 1;
+    return runSdlLoop(*this);
+}
+
+void Engine::advance(double ms) {
+    if (!virtual_) return;
+    // Frames fall on multiples of the frame time; ms that do not fill a frame carry over.
+    double target = virtual_->nowMs() + ms;
+    while (virtual_->nowMs() + kFrameMs <= target + 1e-9) {
+        virtual_->advanceMs(kFrameMs);
+        step();
+    }
+    if (target > virtual_->nowMs()) virtual_->advanceMs(target - virtual_->nowMs());
+}
+
+void Engine::tap(double x, double y) {
+    touches_.began(x, y);
+    touches_.ended(x, y);
+    touches_.tap(x, y);
+}
+
+void Engine::touchBegan(double x, double y) { touches_.began(x, y); }
+void Engine::touchMoved(double x, double y) { touches_.moved(x, y); }
+void Engine::touchEnded(double x, double y) { touches_.ended(x, y); }
+
+void Engine::drag(double x0, double y0, double x1, double y1, int steps) {
+    touches_.began(x0, y0);
+    for (int i = 1; i <= steps; ++i) {
+        double t = static_cast<double>(i) / steps;
+        touches_.moved(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t);
+        advance(kFrameMs);
+    }
+    touches_.ended(x1, y1);
+}
+
+bool Engine::renderToPNG(const std::filesystem::path& file) {
+    if (!painter_ || !video_) return false;
+    painter_->draw(*stage_, scaleX(), scaleY());
+    return video_->savePNG(file);
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/display/ImageCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+ImageCache::ImageCache(SDL_Renderer* renderer, Logger& log, fs::path assetDir)
+    : renderer_(renderer), log_(log), assetDir_(std::move(assetDir)) {}
+
+ImageCache::~ImageCache() {
+    for (auto& [file, e] : byFile_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+}
+
+static fs::path denseSibling(const fs::path& file) {
+    return file.parent_path() / (file.stem().string() + "@2x" + file.extension().string());
+}
+
+const ImageCache::Entry* ImageCache::get(const std::string& path, bool dense) {
+    auto& requests = byRequest_[dense ? 1 : 0];
+    if (auto it = requests.find(path); it != requests.end()) return it->second;
+
+    fs::path plain = fs::path(path).is_absolute() ? fs::path(path) : assetDir_ / path;
+    fs::path hi = denseSibling(plain);
+    std::error_code ec;
+    bool hasPlain = fs::is_regular_file(plain, ec);
+    bool hasHi = fs::is_regular_file(hi, ec);
+
+    const Entry* e = nullptr;
+    if (hasHi && (dense || !hasPlain)) e = load(hi, 2);
+    if (!e && hasPlain) e = load(plain, 1);
+    if (!e && missing_.insert(path).second) {
+        if (!hasPlain && !hasHi) log_.log("image missing: " + path);
+        else log_.log("image missing: " + path + " (" + IMG_GetError() + ")");
+    }
+    requests[path] = e;
+    return e;
+}
+
+const ImageCache::Entry* ImageCache::load(const fs::path& file, double density) {
+    const std::string key = file.string();
+    if (auto it = byFile_.find(key); it != byFile_.end()) return &it->second;
+    SDL_Surface* surface = IMG_Load(key.c_str());
+    if (!surface) return nullptr;
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    Entry e{tex, 0, 0, density};
+    SDL_QueryTexture(tex, nullptr, nullptr, &e.width, &e.height);
+    return &byFile_.emplace(key, e).first->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// Pictures as textures, loaded once per file: resolves a path against the asset folder,
+// prefers "name@2x.ext" on dense outputs, and remembers (and logs once) the missing ones.
+#include "engine/platform/Log.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class ImageCache {
+public:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;  // of the texture, in pixels
+        double density = 1;         // source pixels per pixel of the plain file (2 for "@2x")
+    };
+
+    ImageCache(SDL_Renderer* renderer, Logger& log, std::filesystem::path assetDir);
+    ~ImageCache();
+    ImageCache(const ImageCache&) = delete;
+    ImageCache& operator=(const ImageCache&) = delete;
+
+    // The picture for path (as an Image names it), or null when it cannot be found or read.
+    const Entry* get(const std::string& path, bool dense);
+
+    size_t loaded() const { return byFile_.size(); }
+    size_t missing() const { return missing_.size(); }
+
+private:
+    const Entry* load(const std::filesystem::path& file, double density);
+
+    SDL_Renderer* renderer_;
+    Logger& log_;
+    std::filesystem::path assetDir_;
+    std::map<std::string, Entry> byFile_;               // resolved file → texture
+    std::map<std::string, const Entry*> byRequest_[2];  // path → entry or null, per density wish
+    std::set<std::string> missing_;
+};
+
+}  // namespace engine

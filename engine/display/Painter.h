@@ -1,0 +1,41 @@
+#pragma once
+// Draws the display tree with an SDL renderer: shapes as triangle geometry, images as
+// textured quads (the "@2x" file when the output scale is 2 or more), text through SDL_ttf.
+// The same code serves the real window and the off-screen surface. A missing image draws a
+// visible placeholder and is logged once.
+#include "engine/display/Display.h"
+#include "engine/platform/Log.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Painter {
+public:
+    Painter(SDL_Renderer* renderer, Logger& log, std::filesystem::path assetDir,
+            std::map<std::string, std::filesystem::path> fonts);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    // Clears to the background colour and draws root with sx, sy pixels per stage unit.
+    void draw(Group& root, double sx, double sy);
+    // Fills in a text's measured size in stage units without drawing it.
+    void measure(const Text& text);
+
+    // Images and texts the painter keeps loaded (for memory checks).
+    size_t cachedTextures() const;
+    // Paths that were asked for and not found.
+    size_t missingImages() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

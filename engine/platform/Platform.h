@@ -1,0 +1,58 @@
+#pragma once
+// Device facts and folders, opening URLs and local notifications. On this desktop build the
+// system name is a setting; URLs and notifications are recorded (and handed to the desktop
+// where one is present).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct PlatformOptions {
+    std::string systemName = "Android";  // what the device reports as its system
+    std::string environment = "device";
+    std::filesystem::path documentsDir;  // empty: the user's data folder
+    std::filesystem::path cachesDir;     // empty: the user's cache folder
+    std::filesystem::path tempDir;       // empty: the system's temporary folder
+    bool openUrlsOnDesktop = false;      // hand opened URLs to xdg-open
+};
+
+struct Notification {
+    int id;
+    double delaySeconds;
+    std::string alert;
+};
+
+class Platform {
+public:
+    explicit Platform(PlatformOptions opt = {});
+
+    const std::string& systemName() const { return opt_.systemName; }
+    const std::string& environment() const { return opt_.environment; }
+    const std::filesystem::path& documentsDir() const { return documents_; }
+    const std::filesystem::path& cachesDir() const { return caches_; }
+    const std::filesystem::path& tempDir() const { return temp_; }
+    // False when the documents folder could not be made or written.
+    bool documentsWritable() const { return documentsWritable_; }
+
+    bool openURL(const std::string& url);
+    const std::vector<std::string>& openedURLs() const { return opened_; }
+
+    int scheduleNotification(double delaySeconds, const std::string& alert);
+    void cancelNotifications();
+    const std::vector<Notification>& notifications() const { return notifications_; }
+
+    // The desktop folders for this app: $XDG_DATA_HOME/<app>, $XDG_CACHE_HOME/<app>.
+    static std::filesystem::path defaultDocumentsDir(const std::string& appFolder);
+    static std::filesystem::path defaultCachesDir(const std::string& appFolder);
+
+private:
+    PlatformOptions opt_;
+    std::filesystem::path documents_, caches_, temp_;
+    bool documentsWritable_ = false;
+    std::vector<std::string> opened_;
+    std::vector<Notification> notifications_;
+    int nextNotification_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the test build in build-test/ (Debug, sanitizers, tests and
+# benchmarks), starts the peers the tests need, runs ctest and stops the peers again.
+# Exits with ctest's status.
+set -euo pipefail
+cd "$(dirname "$0")"
+ROOT=$PWD
+. tools/deps.sh
+
+REQUIRED=(
+  build-essential cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
+  librsvg2-bin nodejs npm
+  fonts-dejavu-core fonts-comic-neue fonts-sil-andika
+  libgtest-dev googletest libbenchmark-dev
+  xvfb xauth imagemagick
+  postgresql
+)
+OPTIONAL=(sox festival festvox-us-slt-hts)
+
+need_debian_packages "${REQUIRED[@]}" -- "${OPTIONAL[@]}"
+need_node_modules "$ROOT"
+
+# Configure once; a configure that failed half-way (no build.ninja) is retried.
+if [ ! -f build-test/CMakeCache.txt ] || [ ! -f build-test/build.ninja ]; then
+  cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DPEMDOR_TESTS=ON -DPEMDOR_BENCH=ON -DPEMDOR_SANITIZE=ON
+fi
+cmake --build build-test
+
+# Everything started below is stopped on the way out, whether the tests pass or not.
+SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/pemdor-test.XXXXXX")
+XVFB_PID=
+cleanup() {
+  if [ -n "$XVFB_PID" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+  fi
+  rm -rf "$SCRATCH"
+}
+trap cleanup EXIT
+
+# A virtual screen for the tests that open a real window.
+start_xvfb() {
+  local n
+  for n in 91 92 93 94 95 96 97 98 99; do
+    if [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; then continue; fi
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$SCRATCH/xvfb-$n.log" 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 1 100); do
+      if [ -S "/tmp/.X11-unix/X$n" ]; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=
+  done
+  echo "error: could not start Xvfb on any of :91..:99" >&2
+  return 1
+}
+start_xvfb
+
+# PostgreSQL and the family back end for the integration tests start here (not yet).
+
+# Tests never touch the user's own files.
+export XDG_DATA_HOME="$SCRATCH/data" XDG_CACHE_HOME="$SCRATCH/cache" XDG_CONFIG_HOME="$SCRATCH/config"
+mkdir -p "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME"
+# There is no sound card on CI machines; SDL's dummy driver accepts sound and drops it.
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+status=0
+ctest --test-dir build-test --output-on-failure -j"$(nproc)" || status=$?
+exit "$status"
