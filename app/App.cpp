@@ -9,6 +9,9 @@
 #include "Classes/Utils/SecondsTracker.h"
 #include "Classes/keysettings.h"
 #include "fonts.h"
+#include "QV/sceneqv.h"
+#include "scenegame.h"
+#include "scenelevelmenu.h"
 #include "scenemenu.h"
 
 #include <chrono>
@@ -53,6 +56,9 @@ int64_t App::today() { return Classes::Utils::dayStamp(engine_->clock().epochSec
 void App::registerScenes() {
     auto& s = engine_->scenes();
     s.registerScene("scenemenu", [this] { return std::make_unique<SceneMenu>(*this); });
+    s.registerScene("scenelevelmenu", [this] { return std::make_unique<SceneLevelMenu>(*this); });
+    s.registerScene("scenegame", [this] { return std::make_unique<SceneGame>(*this); });
+    s.registerScene("QV.sceneqv", [this] { return std::make_unique<SceneQV>(*this); });
 }
 
 void App::start() {

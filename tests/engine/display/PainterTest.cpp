@@ -136,7 +136,7 @@ TEST_F(PainterTest, ShapesFillExactlyTheirOutline) {
              p->x = 300, p->y = 500, p->fill = kRed;
              s.insert(p);
          },
-         {{320, 550}, {400, 550}, {360, 520}, {302, 598}}, {{360, 570}, {360, 598}, {425, 550}, {295, 550}}},
+         {{320, 550}, {400, 550}, {360, 520}, {302, 598}}, {{360, 570}, {360, 598}, {350, 545}, {342, 590}, {378, 590}, {425, 550}, {295, 550}}},
         {"open line follows its points",
          [](Group& s) {
              auto l = std::make_shared<Polygon>(std::vector<Point>{{0, 0}, {200, 0}, {200, 100}}, false);

@@ -1,0 +1,42 @@
+#include "scenegame.h"
+
+#include "App.h"
+#include "Classes/Game/Background.h"
+#include "Classes/Game/Controller.h"
+#include "Classes/Game/HUD/HUDBar.h"
+#include "Classes/Game/HUD/HUDText.h"
+#include "Classes/Game/HomeBtn.h"
+#include "Classes/Rewards/RewardsPopUp.h"
+
+void SceneGame::create(const engine::Json&) {
+    makeLayers();  // back, middle, front
+    auto add = [&](std::unique_ptr<Classes::Component> c, engine::Group* layer) {
+        c->init({.scene = &bus, .disp = layer, .view = view.get()});
+        components_.push_back(std::move(c));
+    };
+    add(std::make_unique<Classes::Game::Background>(app_), backGroup.get());
+    add(std::make_unique<Classes::Game::HUD::HUDBar>(app_), overlayGroup.get());
+    add(std::make_unique<Classes::Game::HUD::HUDText>(app_), overlayGroup.get());
+    add(std::make_unique<Classes::Game::HomeBtn>(app_), overlayGroup.get());
+    // Answers the controller's reward request, so a long run goes on after its sticker.
+    add(std::make_unique<Classes::Rewards::RewardsPopUp>(app_), overlayGroup.get());
+    auto controller = std::make_unique<Classes::Game::Controller>(app_);
+    controller_ = controller.get();
+    add(std::move(controller), midGroup.get());
+}
+
+void SceneGame::show(engine::ScenePhase phase, const engine::Json&) {
+    if (phase != engine::ScenePhase::Did) return;
+    (*app_.ztSettings)["lastMenu"] = "scenelevelmenu";
+    if (app_.ztSettings->getBool("music")) app_.app.dispatch("onGameState", "setMusicVolume", {{"volume", 0.2}});
+    app_.app.dispatch("onGameState", "gameSceneOpened");
+}
+
+void SceneGame::hide(engine::ScenePhase phase) {
+    if (phase == engine::ScenePhase::Did) removeSelf();
+}
+
+void SceneGame::destroy() {
+    controller_ = nullptr;
+    components_.clear();
+}

@@ -1,0 +1,84 @@
+// Start-up to the first drawn frame of the main menu, one answer through the results store,
+// and one headless frame of the main menu.
+#include "App.h"
+#include "Classes/Utils/Database.h"
+#include "engine/display/Painter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+
+namespace {
+
+std::filesystem::path freshFolder() {
+    static std::mt19937 rng(std::random_device{}());
+    auto p = std::filesystem::temp_directory_path() / ("pemdor-bench-" + std::to_string(rng()));
+    std::filesystem::create_directories(p);
+    return p;
+}
+
+AppOptions headless(const std::filesystem::path& docs) {
+    AppOptions a;
+    a.engine.headless = true;
+    a.engine.platform.documentsDir = docs;
+    a.engine.platform.cachesDir = docs / "caches";
+    a.seed = 7;
+    return a;
+}
+
+}  // namespace
+
+static void BM_StartupToFirstMenuFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto docs = freshFolder();
+        state.ResumeTiming();
+        {
+            App app(headless(docs));
+            app.start();
+            app.engine().step();
+            app.engine().render();
+        }
+        state.PauseTiming();
+        std::filesystem::remove_all(docs);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupToFirstMenuFrame)->Unit(benchmark::kMillisecond);
+
+static void BM_AnswerThroughResultsStore(benchmark::State& state) {
+    auto docs = freshFolder();
+    {
+        App app(headless(docs));
+        app.start();
+        app.engine().log().setEcho(false);
+        const char* codes[] = {"QVG3-A01-Multiply", "QVG3-A02-Divide", "QVG3-A07-Spelling", "QVG3-A13-Area"};
+        int i = 0;
+        for (auto _ : state) {
+            app.app.dispatch("onQVState", (i & 1) ? "onWrongAnswer" : "onCorrectAnswer",
+                             {{"exerciseId", codes[i % 4]}, {"exerciseGroup", "Bench"}, {"exerciseGrade", "3"}});
+            ++i;
+            if (i % 1000 == 0) app.engine().log().clear();
+        }
+    }
+    std::filesystem::remove_all(docs);
+}
+BENCHMARK(BM_AnswerThroughResultsStore)->Unit(benchmark::kMicrosecond);
+
+static void BM_HeadlessMenuFrame(benchmark::State& state) {
+    auto docs = freshFolder();
+    {
+        App app(headless(docs));
+        app.start();
+        app.engine().advance(3000);
+        for (auto _ : state) {
+            app.engine().step();
+            app.engine().render();
+        }
+    }
+    std::filesystem::remove_all(docs);
+}
+BENCHMARK(BM_HeadlessMenuFrame)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

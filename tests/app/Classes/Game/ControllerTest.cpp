@@ -1,0 +1,118 @@
+#include "support/GameRun.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+TEST(Controller, SubjectTableDrawsOnlyTheSubjectsActivities) {
+    GameRun run;
+    run.enter("multiply");
+    auto* c = run.controller();
+    ASSERT_NE(c, nullptr);
+    const std::set<std::string> geometry = {"newPerimeterSquares", "newPerimeterIrregularShapes",
+                                            "newPerimeterRectangles", "newAreaInSquareCentimetres",
+                                            "newAreaInSquareCentimetresTwo", "newIdentifyAngles",
+                                            "newPerimeters", "newArea"};
+    struct Case {
+        std::string training;
+        std::set<std::string> phases;
+    };
+    std::vector<Case> cases = {
+        {"sentenceJumble", {"newSentenceJumble"}},
+        {"partsOfSpeech", {"newPartsOfSpeech"}},
+        {"syllables", {"newSyllables"}},
+        {"spelling", {"newSpelling"}},
+        {"grammarAndTense", {"newTensesWords", "newTensesSentences"}},
+        {"multiply", {"newMultiply"}},
+        {"divide", {"newDivide"}},
+        {"geometry", geometry},
+        {"decimalsFractions", {"newDecimalLeastGreatest", "newAddDecimals", "newFractionsToDecimals", "newDecimalsToFractions"}},
+        {"measurement", {"newVolume", "newFahrenheit", "newCelsius"}},
+    };
+    for (auto& c2 : cases) {
+        std::set<std::string> seen;
+        for (int i = 0; i < 400; ++i) seen.insert(c->subjectDraw(c2.training));
+        EXPECT_EQ(seen, c2.phases) << c2.training;
+    }
+}
+
+TEST(Controller, MixedDrawHasTheTablesChances) {
+    GameRun run;
+    run.enter("multiply");
+    auto* c = run.controller();
+    std::map<std::string, int> n;
+    const int draws = 80000;
+    for (const char* training : {"playAll", "all", "", "somethingElse"}) {
+        n.clear();
+        for (int i = 0; i < draws; ++i) ++n[c->subjectDraw(training)];
+        EXPECT_EQ(n.count("newLength"), 0u);
+        EXPECT_EQ(n.size(), 23u) << training;
+        EXPECT_NEAR(n["newMultiply"] / double(draws), 0.1, 0.01) << training;
+        EXPECT_NEAR(n["newSpelling"] / double(draws), 0.1, 0.01) << training;
+        EXPECT_NEAR(n["newTensesWords"] / double(draws), 0.05, 0.007) << training;
+        EXPECT_NEAR(n["newVolume"] / double(draws), 1 / 30.0, 0.006) << training;
+        EXPECT_NEAR(n["newArea"] / double(draws), 1 / 80.0, 0.004) << training;
+    }
+}
+
+TEST(Controller, ActivitiesNotBuiltAreNeverStarted) {
+    GameRun run;
+    run.enter("spelling");  // none of this subject is built: the run still goes on
+    std::set<std::string> started;
+    auto rec = run.scene()->bus.listen("onGameState", [&](const engine::Event& e) {
+        if (e.phase.rfind("new", 0) == 0 && e.phase != "newReward") started.insert(e.phase);
+    });
+    for (int i = 0; i < 5; ++i) run.answerRight();
+    for (auto& p : started) EXPECT_TRUE(p == "newMultiply" || p == "newDivide") << p;
+    EXPECT_FALSE(started.empty());
+}
+
+TEST(Controller, OneActivityControllerBeforeEveryQuestion) {
+    GameRun run;
+    run.enter("playAll");
+    int starts = 1;  // the first question started with the scene
+    auto rec = run.scene()->bus.listen("onGameState", [&](const engine::Event& e) {
+        if (e.phase == "newMultiply" || e.phase == "newDivide") ++starts;
+    });
+    for (int i = 0; i < 12; ++i) run.answerRight();
+    EXPECT_EQ(starts, 13);
+    EXPECT_EQ(run.count("activityController"), 13u);
+    EXPECT_EQ(run.h.app().ztSettings->getNumber("numberOfQuestionsRight"), 13);
+}
+
+TEST(Controller, AfterQuestion501TheRewardComesAndPlayGoesOnAfterTheSticker) {
+    GameRun run;
+    run.enter("multiply");
+    std::vector<std::string> scenePhases;
+    auto rec = run.scene()->bus.listen("onGameState", [&](const engine::Event& e) { scenePhases.push_back(e.phase); });
+    auto& zt = *run.h.app().ztSettings;
+    zt["numberOfQuestionsRight"] = 499;  // as if 499 questions of this run had started
+    run.answerRight();                   // question 500 starts
+    run.answerRight();                   // question 501 starts
+    EXPECT_EQ(zt.getNumber("numberOfQuestionsRight"), 501);
+    scenePhases.clear();
+    run.answerRight();  // 501 ends: the reward instead of question 502
+    EXPECT_EQ(std::count(scenePhases.begin(), scenePhases.end(), "newReward"), 1);
+    EXPECT_EQ(std::count(scenePhases.begin(), scenePhases.end(), "newMultiply"), 0);
+    EXPECT_EQ(run.active(), nullptr) << "no question while the reward waits";
+    EXPECT_GE(run.count("onPickAReward"), 1u);
+
+    // A sticker dropped outside the board stays and can be dragged again.
+    auto* sticker = run.h.find("rewardSticker");
+    ASSERT_NE(sticker, nullptr);
+    run.h.engine().drag(sticker->x, sticker->y, 220, 400);
+    EXPECT_EQ(sticker->x, 220);
+    EXPECT_TRUE(zt["rewardsArray"].empty());
+    run.h.engine().drag(220, 400, 500, 400);
+    ASSERT_EQ(zt["rewardsArray"].size(), 1u);
+    EXPECT_EQ(zt["rewardsArray"][0][1], 500);
+    EXPECT_EQ(zt.getNumber("numberOfQuestionsRight"), 0);
+    EXPECT_EQ(std::count(scenePhases.begin(), scenePhases.end(), "particles"), 2);  // the win and the sticker
+
+    run.h.advance(2600);
+    EXPECT_EQ(std::count(scenePhases.begin(), scenePhases.end(), "rewardFinished"), 1);
+    ASSERT_NE(run.balloons(), nullptr) << "the next question started";
+    EXPECT_EQ(zt.getNumber("numberOfQuestionsRight"), 1);
+    EXPECT_EQ(run.h.find("rewardSticker"), nullptr);
+}
