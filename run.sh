@@ -9,7 +9,7 @@ REQUIRED=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
-  librsvg2-bin nodejs npm
+  librsvg2-bin nodejs npm ca-certificates
   fonts-dejavu-core fonts-comic-neue fonts-sil-andika
 )
 # Voice prompts and sound effects are made with these when they are there.

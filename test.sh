@@ -11,7 +11,7 @@ REQUIRED=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
-  librsvg2-bin nodejs npm
+  librsvg2-bin nodejs npm ca-certificates
   fonts-dejavu-core fonts-comic-neue fonts-sil-andika
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth imagemagick
@@ -72,6 +72,11 @@ export XDG_DATA_HOME="$SCRATCH/data" XDG_CACHE_HOME="$SCRATCH/cache" XDG_CONFIG_
 mkdir -p "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME"
 # There is no sound card on CI machines; SDL's dummy driver accepts sound and drops it.
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+# Xvfb has no GPU, so GL would be Mesa's software driver anyway; SDL's own software renderer
+# keeps Mesa out of the process. Mesa unloads its driver before exit and leaves allocations
+# that LeakSanitizer can only show as "<unknown module>", which no suppression can match.
+export SDL_RENDER_DRIVER="${SDL_RENDER_DRIVER:-software}"
+export SDL_FRAMEBUFFER_ACCELERATION="${SDL_FRAMEBUFFER_ACCELERATION:-0}"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -2,10 +2,12 @@
 
 #include "Classes/Ads/AdController.h"
 #include "Classes/Utils/Database.h"
+#include "Classes/Utils/Sound.h"
 #include "Classes/Utils/DayStamp.h"
 #include "Classes/Utils/Days.h"
 #include "Classes/Utils/GameAnalytics.h"
 #include "Classes/Utils/Performance.h"
+#include "Classes/Utils/RateMe.h"
 #include "Classes/Utils/SecondsTracker.h"
 #include "Classes/keysettings.h"
 #include "fonts.h"
@@ -13,6 +15,7 @@
 #include "scenegame.h"
 #include "scenelevelmenu.h"
 #include "scenemenu.h"
+#include "scenesettings.h"
 
 #include <chrono>
 
@@ -38,10 +41,12 @@ App::~App() {
     // Scenes and services listen on the buses and the engine; they go before either.
     engine_->scenes().destroyAll();
     gameAnalytics_.reset();
+    sound_.reset();
     database_.reset();
     secondsTracker_.reset();
     days_.reset();
     performance_.reset();
+    rateMe_.reset();
     adController_.reset();
     engine_.reset();
 }
@@ -59,6 +64,7 @@ void App::registerScenes() {
     s.registerScene("scenelevelmenu", [this] { return std::make_unique<SceneLevelMenu>(*this); });
     s.registerScene("scenegame", [this] { return std::make_unique<SceneGame>(*this); });
     s.registerScene("QV.sceneqv", [this] { return std::make_unique<SceneQV>(*this); });
+    s.registerScene("scenesettings", [this] { return std::make_unique<SceneSettings>(*this); });
 }
 
 void App::start() {
@@ -78,6 +84,9 @@ void App::start() {
     adController_->init(service);
     noteStartupStep("Classes.Ads.AdController");
 
+    rateMe_ = std::make_unique<Utils::RateMe>(*this);
+    noteStartupStep("Classes.Utils.RateMe");
+
     performance_ = std::make_unique<Utils::Performance>(*this);
     noteStartupStep("Classes.Utils.Performance");
 
@@ -92,6 +101,11 @@ void App::start() {
     database_ = std::make_unique<Utils::Database>(*this);
     database_->init(service);
     noteStartupStep("Classes.Utils.Database");
+
+    // The sound player listens on the app bus only and draws nothing.
+    sound_ = std::make_unique<Utils::Sound>(*this);
+    sound_->init({.scene = &app});
+    noteStartupStep("Classes.Utils.Sound");
 
     log("main finished");
     engine_->scenes().gotoScene("scenemenu");

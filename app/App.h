@@ -18,8 +18,10 @@ namespace Classes::Utils {
 class Days;
 class SecondsTracker;
 class Database;
+class Sound;
 class GameAnalytics;
 class Performance;
+class RateMe;
 }
 
 struct AppOptions {
@@ -79,7 +81,9 @@ public:
     Classes::Utils::Days* days() { return days_.get(); }
     Classes::Utils::SecondsTracker* secondsTracker() { return secondsTracker_.get(); }
     Classes::Utils::Database* database() { return database_.get(); }
+    Classes::Utils::Sound* sound() { return sound_.get(); }
     Classes::Utils::GameAnalytics* gameAnalytics() { return gameAnalytics_.get(); }
+    Classes::Utils::RateMe* rateMe() { return rateMe_.get(); }
 
     // Today's day stamp by the app's clock.
     int64_t today();
@@ -94,9 +98,11 @@ private:
     bool started_ = false;
 
     std::unique_ptr<Classes::Ads::AdController> adController_;
+    std::unique_ptr<Classes::Utils::RateMe> rateMe_;
     std::unique_ptr<Classes::Utils::Performance> performance_;
     std::unique_ptr<Classes::Utils::Days> days_;
     std::unique_ptr<Classes::Utils::SecondsTracker> secondsTracker_;
     std::unique_ptr<Classes::Utils::Database> database_;
+    std::unique_ptr<Classes::Utils::Sound> sound_;
     std::unique_ptr<Classes::Utils::GameAnalytics> gameAnalytics_;
 };

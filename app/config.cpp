@@ -18,6 +18,16 @@ void AppConfig::apply(const std::map<std::string, std::string>& values) {
         {"GA_SECRET_KEY", [this](const std::string& v) { GASKey = v; }},
         {"ANALYTICS_KEY_IOS", [this](const std::string& v) { analyticsKeyIOS = v; }},
         {"ANALYTICS_KEY_ANDROID", [this](const std::string& v) { analyticsKeyAndroid = v; }},
+        {"REVIEW_PAGE_IOS", [this](const std::string& v) { reviewPageIOS = v; }},
+        {"REVIEW_PAGE_GPLAY", [this](const std::string& v) { reviewPageGplay = v; }},
+        {"MORE_GAMES_IOS", [this](const std::string& v) { moreGamesIOS = v; }},
+        {"MORE_GAMES_GPLAY", [this](const std::string& v) { moreGamesGplay = v; }},
+        {"FACEBOOK_PAGE", [this](const std::string& v) { facebookPage = v; }},
+        {"PRIVACY_POLICY_PAGE", [this](const std::string& v) { privacyPolicyPage = v; }},
+        {"SUPPORT_EMAIL", [this](const std::string& v) { supportEmail = v; }},
+        {"MAKER_WEB_ADDRESS", [this](const std::string& v) { makerWebAddress = v; }},
+        {"MUSICIAN_NAME", [this](const std::string& v) { musicianName = v; }},
+        {"COPYRIGHT_NOTICE", [this](const std::string& v) { copyrightNotice = v; }},
     };
     for (auto& [name, value] : values)
         if (auto it = setters.find(name); it != setters.end()) it->second(value);

@@ -21,6 +21,20 @@ struct AppConfig {
     std::string analyticsKeyIOS = "QK7P2M9X4T1B8W6N3R5J";
     std::string analyticsKeyAndroid = "ZH3V8C1L6Y9D2F4G7S0A";
 
+    // The maker's pages and addresses that the settings overlay, the credits and the rate
+    // service open or show. The review pages end in "id=": the store's id of the app follows.
+    std::string reviewPageIOS =
+        "itms-apps://itunes.apple.com/WebObjects/MZStore.woa/wa/viewContentsUserReviews?type=Purple+Software&id=";
+    std::string reviewPageGplay = "https://play.google.com/store/apps/details?id=";
+    std::string moreGamesIOS = "https://apps.apple.com/developer/quindarvel/id1098765400";
+    std::string moreGamesGplay = "https://play.google.com/store/apps/developer?id=Quindarvel";
+    std::string facebookPage = "https://www.facebook.com/Quindarvel";
+    std::string privacyPolicyPage = "https://www.quindarvel.com/privacy-policy";
+    std::string supportEmail = "support@quindarvel.com";
+    std::string makerWebAddress = "www.quindarvel.com";
+    std::string musicianName = "Tilda Marrow";
+    std::string copyrightNotice = "Copyright \u00A9 2026 Quindarvel. All rights reserved.";
+
     // The process's environment overrides the defaults above.
     static AppConfig fromEnvironment();
     // Applies overrides from name → value pairs (names as in the environment, without prefix).

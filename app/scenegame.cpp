@@ -2,10 +2,13 @@
 
 #include "App.h"
 #include "Classes/Game/Background.h"
+#include "Classes/Game/CharacterAnims2.h"
 #include "Classes/Game/Controller.h"
 #include "Classes/Game/HUD/HUDBar.h"
 #include "Classes/Game/HUD/HUDText.h"
 #include "Classes/Game/HomeBtn.h"
+#include "Classes/Game/Particles.h"
+#include "Classes/Game/Particles2.h"
 #include "Classes/Rewards/RewardsPopUp.h"
 
 void SceneGame::create(const engine::Json&) {
@@ -18,6 +21,15 @@ void SceneGame::create(const engine::Json&) {
     add(std::make_unique<Classes::Game::HUD::HUDBar>(app_), overlayGroup.get());
     add(std::make_unique<Classes::Game::HUD::HUDText>(app_), overlayGroup.get());
     add(std::make_unique<Classes::Game::HomeBtn>(app_), overlayGroup.get());
+    {
+        auto character = std::make_unique<Classes::Game::CharacterAnims2>(app_);
+        character->staticInit({.scene = &bus, .disp = overlayGroup.get(), .view = view.get()});
+        components_.push_back(std::move(character));
+    }
+    // One physics world for the scene's bursts: the star bursts switch its gravity off.
+    auto burstWorld = std::make_shared<Classes::Game::BurstWorld>();
+    add(std::make_unique<Classes::Game::Particles>(app_, burstWorld), overlayGroup.get());
+    add(std::make_unique<Classes::Game::Particles2>(app_, burstWorld), overlayGroup.get());
     // Answers the controller's reward request, so a long run goes on after its sticker.
     add(std::make_unique<Classes::Rewards::RewardsPopUp>(app_), overlayGroup.get());
     auto controller = std::make_unique<Classes::Game::Controller>(app_);

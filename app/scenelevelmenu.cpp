@@ -1,6 +1,7 @@
 #include "scenelevelmenu.h"
 
 #include "App.h"
+#include "Classes/Game/CharacterAnims2.h"
 #include "Classes/Game/HomeBtn.h"
 
 namespace {
@@ -41,6 +42,9 @@ void SceneLevelMenu::create(const engine::Json&) {
             return true;
         });
     }
+    auto character = std::make_unique<Classes::Game::CharacterAnims2>(app_);
+    character->staticInit({.scene = &bus, .disp = overlayGroup.get(), .view = view.get()});
+    components_.push_back(std::move(character));
     auto home = std::make_unique<Classes::Game::HomeBtn>(app_);
     home->init({.scene = &bus, .disp = midGroup.get(), .view = view.get()});
     components_.push_back(std::move(home));

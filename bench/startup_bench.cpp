@@ -81,4 +81,3 @@ static void BM_HeadlessMenuFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessMenuFrame)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();

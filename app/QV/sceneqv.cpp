@@ -1,19 +1,46 @@
 #include "QV/sceneqv.h"
 
 #include "App.h"
+#include "QV/Classes/Screens/ScreenNames.h"
+
+using namespace QV::Classes;
+
+SceneQV::SceneQV(App& app)
+    : AppScene(app), globals_(std::make_unique<QV::QVGlobals>(app)), background_(app), hud_(app), stats_(app) {
+    // Loading the family area runs the settings set-up, once per run.
+    globals_->setUp();
+}
+
+SceneQV::~SceneQV() = default;
 
 void SceneQV::create(const engine::Json&) {
-    makeLayers();
-    auto bg = engine::newRect(backGroup.get(), 512, 384, 1024, 768, engine::Color::rgb(232, 244, 252));
-    bg->name = "familyBackdrop";
-    auto bar = engine::newRect(midGroup.get(), 512, 45, 1024, 90, engine::Color::rgb(74, 144, 217));
-    bar->name = "familyTopBar";
-    auto home = engine::newRect(midGroup.get(), 90, 45, 140, 60, engine::Color::rgb(255, 204, 77), 18);
-    home->name = "familyHome";
-    engine::newText(midGroup.get(), "Home", "GROBOLD", 30, 90, 45, engine::Color::rgb(60, 40, 20));
-    home->onTap([this](const engine::TouchEvent&) {
-        app_.app.dispatch("onGameState", "button", {{"button", "play"}});
-        app_.scenes().gotoScene("scenemenu");
-        return true;
-    });
+    backdropLayer = engine::newGroup(view.get(), "backdropLayer");
+    screensLayer = engine::newGroup(view.get(), "screensLayer");
+    topBarLayer = engine::newGroup(view.get(), "topBarLayer");
+
+    if (app_.qvSettings->getBool("isLoggedIn")) app_.app.dispatch("onParseState", "autoLogin");
+
+    // Screens still to come are refused here, once per request, and the current one stays.
+    auto refuse = [this](const engine::Event& e) {
+        if (e.phase != "showScreen") return;
+        std::string screen = e.str("screen");
+        if (Screens::screenState(screen) == Screens::ScreenState::NotBuiltYet)
+            app_.log("family screen " + screen + " is not available; the current screen stays");
+    };
+    listeners_.push_back(bus.listen("onQVState", refuse));
+    listeners_.push_back(app_.app.listen("onQVState", refuse));
+
+    background_.init({.scene = &bus, .disp = backdropLayer.get()});
+    hud_.saveBox = [this] { globals_->save(); };
+    hud_.init({.scene = &bus, .disp = topBarLayer.get()});
+    stats_.init({.scene = &bus, .disp = screensLayer.get()});
+}
+
+void SceneQV::show(engine::ScenePhase phase, const engine::Json&) {
+    if (phase != engine::ScenePhase::Did) return;
+    auto& qv = *app_.qvSettings;
+    if (qv.getNumber("activeScreen") != 8) {
+        bus.dispatch("onQVState", "showScreen", {{"screen", Screens::kStatsScreen}});
+        qv["activeScreen"] = 8;
+    }
 }

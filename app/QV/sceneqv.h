@@ -1,9 +1,33 @@
 #pragma once
-// "QV.sceneqv": the family area. For now a backdrop with a Home button back to the main menu.
+// "QV.sceneqv": the family area. Loading it sets up the family settings box once per run;
+// creating it lays out the backdrop, the screens and the top bar; every entry shows the
+// weekly report. It stays loaded for the rest of the run once made.
 #include "AppScene.h"
+#include "QV/Classes/Background/Background.h"
+#include "QV/Classes/HUD/HUD.h"
+#include "QV/Classes/Screens/StatsScreen.h"
+#include "QV/QVGlobals.h"
+
+#include <memory>
 
 class SceneQV : public AppScene {
 public:
-    using AppScene::AppScene;
+    explicit SceneQV(App& app);
+    ~SceneQV() override;
+
     void create(const engine::Json& params) override;
+    void show(engine::ScenePhase phase, const engine::Json& params) override;
+
+    QV::QVGlobals& globals() { return *globals_; }
+    QV::Classes::Screens::StatsScreen& statsScreen() { return stats_; }
+    QV::Classes::HUD::HUD& hud() { return hud_; }
+
+    engine::GroupPtr backdropLayer, screensLayer, topBarLayer;
+
+private:
+    std::unique_ptr<QV::QVGlobals> globals_;
+    QV::Classes::Background::Background background_;
+    QV::Classes::HUD::HUD hud_;
+    QV::Classes::Screens::StatsScreen stats_;
+    std::vector<engine::ListenerHandle> listeners_;
 };

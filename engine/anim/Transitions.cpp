@@ -46,7 +46,7 @@ void Transitions::tick(double nowMs) {
     now_ = nowMs;
     auto snapshot = tweens_;
     for (auto& t : snapshot) {
-        if (!t->alive || now_ < t->start) continue;
+        if (!t->alive || t->paused || now_ < t->start) continue;
         auto obj = t->obj.lock();
         if (!obj) {
             t->alive = false;
@@ -104,6 +104,28 @@ size_t Transitions::cancelOwner(Owner owner) {
     for (auto& t : tweens_)
         if (t->alive && owner && t->owner == owner) {
             t->alive = false;
+            ++n;
+        }
+    return n;
+}
+
+size_t Transitions::pauseOwner(Owner owner) {
+    size_t n = 0;
+    for (auto& t : tweens_)
+        if (t->alive && !t->paused && owner && t->owner == owner) {
+            t->paused = true;
+            t->pausedAt = now_;
+            ++n;
+        }
+    return n;
+}
+
+size_t Transitions::resumeOwner(Owner owner) {
+    size_t n = 0;
+    for (auto& t : tweens_)
+        if (t->alive && t->paused && owner && t->owner == owner) {
+            t->paused = false;
+            t->start += now_ - t->pausedAt;
             ++n;
         }
     return n;

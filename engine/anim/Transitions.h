@@ -33,6 +33,10 @@ public:
     size_t cancelObject(const DisplayObject* obj);
     size_t cancelOwner(Owner owner);
     void cancelAll();
+    // Holds the transitions of one owner where they are; resuming continues them from there,
+    // their remaining time unchanged.
+    size_t pauseOwner(Owner owner);
+    size_t resumeOwner(Owner owner);
 
     void tick(double nowMs);
     void setNow(double nowMs) { now_ = nowMs; }
@@ -53,6 +57,8 @@ private:
         std::function<void()> onComplete;
         Owner owner;
         bool alive = true;
+        bool paused = false;
+        double pausedAt = 0;
     };
     TimerHandle add(const DisplayPtr& obj, Props p, bool relative, TweenOptions opt);
 

@@ -26,15 +26,35 @@ Engine::Engine(EngineOptions opt)
         video_ = openSdlWindow(opt_.title, opt_.windowWidth, opt_.windowHeight, log_);
     }
     scenes_ = std::make_unique<SceneManager>(*stage_, transitions_, log_, kStageWidth, kStageHeight);
+    platform_.setLog(&log_);
+    alerts_ = std::make_unique<Alerts>(*stage_, kStageWidth, kStageHeight);
+    if (!opt_.fonts.empty()) {
+        opt_.fonts.emplace(Alerts::kFont, Alerts::kFontFile);
+        opt_.fonts.emplace(Alerts::kBoldFont, Alerts::kBoldFontFile);
+    }
     if (video_ && video_->renderer())
         painter_ = std::make_unique<Painter>(video_->renderer(), log_, opt_.assetDir, opt_.fonts);
+    alerts_->setMeasure([this](const Text& t) {
+        if (painter_) painter_->measure(t);
+    });
     timers_.setNow(clock_->nowMs());
     transitions_.setNow(clock_->nowMs());
+    std::unique_ptr<AudioOutput> sound;
+    if (!opt_.headless) {
+        std::string why;
+        sound = openMixerOutput(Audio::kChannels, why);
+        if (!sound) log_.log("audio: no sound device (" + why + "); playing silently");
+    }
+    if (!sound) sound = makeSilentOutput();
+    audio_ = std::make_unique<Audio>(std::move(sound), timers_, *clock_, log_, opt_.assetDir,
+                                     [this](std::function<void()> fn) { post(std::move(fn)); });
 }
 
 Engine::~Engine() {
     // Scenes hold components whose listeners point into the engine: they go first.
     scenes_.reset();
+    audio_.reset();
+    alerts_.reset();
     timers_.cancelAll();
     transitions_.cancelAll();
     stage_->removeAll();

@@ -3,6 +3,7 @@
 // the platform layers, and a video output (a real window or an off-screen surface). One
 // Engine per app; tests make as many as they like.
 #include "engine/anim/Transitions.h"
+#include "engine/audio/Audio.h"
 #include "engine/display/Display.h"
 #include "engine/display/Touch.h"
 #include "engine/event/Bus.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Timers.h"
+#include "engine/ui/Alert.h"
 
 #include <filesystem>
 #include <functional>
@@ -66,6 +68,11 @@ public:
     AdsLayer& ads() { return ads_; }
     UsageAnalytics& analytics() { return analytics_; }
     GameAnalyticsLayer& gameAnalytics() { return gameAnalytics_; }
+    // Sound: SDL2_mixer in a window run (silent when no audio device opens), silent and
+    // recorded in a headless run.
+    Audio& audio() { return *audio_; }
+    // Native-style alerts, drawn over everything on the stage.
+    Alerts& alerts() { return *alerts_; }
     // Application events: phases "applicationStart", "applicationSuspend",
     // "applicationResume", "applicationExit" of the event "system".
     Bus& system() { return system_; }
@@ -120,6 +127,7 @@ private:
     AdsLayer ads_;
     UsageAnalytics analytics_;
     GameAnalyticsLayer gameAnalytics_;
+    std::unique_ptr<Alerts> alerts_;
     Bus system_{"system"};
     std::unique_ptr<Video> video_;
     std::unique_ptr<Painter> painter_;
@@ -128,6 +136,7 @@ private:
     uint64_t frames_ = 0;
     bool launchPending_ = false;
     bool quitRequested_ = false;
+    std::unique_ptr<Audio> audio_;
 };
 
 }  // namespace engine

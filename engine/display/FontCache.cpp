@@ -18,7 +18,7 @@ FontCache::~FontCache() {
     for (auto& [key, r] : texts_)
         if (r.texture) SDL_DestroyTexture(r.texture);
     for (auto& [key, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+        if (f.font) TTF_CloseFont(f.font);
 }
 
 fs::path FontCache::fileFor(const std::string& name) {
@@ -36,20 +36,23 @@ fs::path FontCache::fileFor(const std::string& name) {
     return file;
 }
 
-TTF_Font* FontCache::open(const fs::path& file, int pixelSize) {
+TTF_Font* FontCache::open(const fs::path& file, int pixelSize, uint64_t frame) {
     auto key = std::make_pair(file.string(), pixelSize);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        it->second.lastUsed = frame;
+        return it->second.font;
+    }
     TTF_Font* f = TTF_OpenFont(key.first.c_str(), pixelSize);
     if (!f && warned_.insert("file:" + key.first).second)
         log_.log("font failed: " + key.first + " (" + TTF_GetError() + ")");
-    fonts_[key] = f;
+    fonts_[key] = {f, frame};
     return f;
 }
 
-TTF_Font* FontCache::font(const std::string& name, int pixelSize) {
+TTF_Font* FontCache::font(const std::string& name, int pixelSize, uint64_t frame) {
     fs::path file = fileFor(name);
-    TTF_Font* f = open(file, pixelSize);
-    if (!f && file != kDefaultFont) f = open(kDefaultFont, pixelSize);
+    TTF_Font* f = open(file, pixelSize, frame);
+    if (!f && file != kDefaultFont) f = open(kDefaultFont, pixelSize, frame);
     return f;
 }
 
@@ -61,7 +64,7 @@ const FontCache::Rendered* FontCache::render(const Text& text, int pixelSize, in
         it->second.lastUsed = frame;
         return &it->second;
     }
-    TTF_Font* f = font(text.font, pixelSize);
+    TTF_Font* f = font(text.font, pixelSize, frame);
     if (!f) return nullptr;
 
     Rendered r;
@@ -105,6 +108,15 @@ void FontCache::evict(uint64_t frame, uint64_t maxAge) {
         if (it->second.lastUsed + maxAge < frame) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Resizing a window asks for a new pixel size on every step; the old sizes go here.
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        if (it->second.font && it->second.lastUsed + maxAge < frame) {
+            TTF_CloseFont(it->second.font);
+            it = fonts_.erase(it);
         } else {
             ++it;
         }

@@ -36,7 +36,8 @@ public:
     // The text drawn at pixelSize, wrapped at wrapPixels (0: only at line breaks); null when
     // no font can be opened. frame marks it as used.
     const Rendered* render(const Text& text, int pixelSize, int wrapPixels, uint64_t frame);
-    // Drops rendered texts last used more than maxAge frames before frame.
+    // Drops rendered texts (and fonts at sizes no longer asked for) last used more than maxAge
+    // frames before frame.
     void evict(uint64_t frame, uint64_t maxAge);
 
     size_t textures() const { return texts_.size(); }
@@ -44,15 +45,20 @@ public:
 private:
     using TextKey = std::tuple<std::string, std::string, int, int, int>;  // text, font, px, wrap, align
 
-    TTF_Font* font(const std::string& name, int pixelSize);
+    struct OpenFont {
+        TTF_Font* font = nullptr;  // null: the file could not be opened (kept so it is tried once)
+        uint64_t lastUsed = 0;
+    };
+
+    TTF_Font* font(const std::string& name, int pixelSize, uint64_t frame);
     std::filesystem::path fileFor(const std::string& name);
-    TTF_Font* open(const std::filesystem::path& file, int pixelSize);
+    TTF_Font* open(const std::filesystem::path& file, int pixelSize, uint64_t frame);
 
     SDL_Renderer* renderer_;
     Logger& log_;
     std::filesystem::path assetDir_;
     std::map<std::string, std::filesystem::path> files_;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;  // file, px → font (null: failed)
+    std::map<std::pair<std::string, int>, OpenFont> fonts_;  // file, px → font
     std::map<TextKey, Rendered> texts_;
     std::set<std::string> warned_;
 };

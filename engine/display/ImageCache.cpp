@@ -40,17 +40,38 @@ const ImageCache::Entry* ImageCache::get(const std::string& path, bool dense) {
     return e;
 }
 
+// True when the picture has no transparent pixel, so it can be copied without blending.
+static bool isOpaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    bool opaque = true;
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return opaque;
+}
+
 const ImageCache::Entry* ImageCache::load(const fs::path& file, double density) {
     const std::string key = file.string();
     if (auto it = byFile_.find(key); it != byFile_.end()) return &it->second;
     SDL_Surface* surface = IMG_Load(key.c_str());
     if (!surface) return nullptr;
+    bool opaque = isOpaque(surface);
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    Entry e{tex, 0, 0, density};
+    Entry e{tex, 0, 0, density, opaque};
     SDL_QueryTexture(tex, nullptr, nullptr, &e.width, &e.height);
     return &byFile_.emplace(key, e).first->second;
 }

@@ -19,6 +19,7 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;  // of the texture, in pixels
         double density = 1;         // source pixels per pixel of the plain file (2 for "@2x")
+        bool opaque = false;        // every pixel fully covers what lies beneath
     };
 
     ImageCache(SDL_Renderer* renderer, Logger& log, std::filesystem::path assetDir);

@@ -106,6 +106,24 @@ private:
     std::vector<int> indices_;
 };
 
+// Upright, unflipped pictures are copied as rectangles: far cheaper than triangles in the
+// software renderer, and the same pixels.
+bool blit(SDL_Renderer* r, SDL_Texture* texture, const Affine& m, const Box& b, SDL_Color c, const SDL_Rect* src,
+          bool opaque = false) {
+    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+    Point p0 = m.apply(b.x0, b.y0), p1 = m.apply(b.x1, b.y1);
+    SDL_FRect dst{static_cast<float>(p0.x), static_cast<float>(p0.y), static_cast<float>(p1.x - p0.x),
+                  static_cast<float>(p1.y - p0.y)};
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(r, texture, src, &dst);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
 }  // namespace
 
 struct Painter::Impl {
@@ -232,6 +250,9 @@ void Painter::Impl::drawImage(const Image& img, const Affine& m, double alpha) {
         fw = std::clamp(w * e->density, 0.0, e->width - fx);
         fh = std::clamp(h * e->density, 0.0, e->height - fy);
     }
+    SDL_Rect src{static_cast<int>(std::lround(fx)), static_cast<int>(std::lround(fy)), static_cast<int>(std::lround(fw)),
+                 static_cast<int>(std::lround(fh))};
+    if (blit(renderer, e->texture, m, b, rgba(Color{1, 1, 1, 1}, alpha, img.tint), &src, e->opaque)) return;
     float u0 = static_cast<float>(fx / e->width), v0 = static_cast<float>(fy / e->height);
     float u1 = static_cast<float>((fx + fw) / e->width), v1 = static_cast<float>((fy + fh) / e->height);
     mesh.quad(m, b, rgba(Color{1, 1, 1, 1}, alpha, img.tint), u0, v0, u1, v1);
@@ -271,9 +292,12 @@ void Painter::Impl::drawText(Text& t, const Affine& m, double alpha) {
     Box glyphs{b.x0 + r->offsetX / sx, b.y0, b.x0 + (r->offsetX + r->width) / sx, b.y1};
     if (t.emboss) {
         Box under{glyphs.x0 + 1, glyphs.y0 + 1, glyphs.x1 + 1, glyphs.y1 + 1};
-        mesh.quad(m, under, rgba(*t.emboss, alpha));
-        mesh.draw(renderer, r->texture);
+        if (!blit(renderer, r->texture, m, under, rgba(*t.emboss, alpha), nullptr)) {
+            mesh.quad(m, under, rgba(*t.emboss, alpha));
+            mesh.draw(renderer, r->texture);
+        }
     }
+    if (blit(renderer, r->texture, m, glyphs, rgba(t.fill, alpha, t.tint), nullptr)) return;
     mesh.quad(m, glyphs, rgba(t.fill, alpha, t.tint));
     mesh.draw(renderer, r->texture);
 }

@@ -1,6 +1,11 @@
 #include "engine/platform/Platform.h"
 
+#include "engine/platform/Log.h"
+
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <thread>
 #include <unistd.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -38,16 +43,106 @@ Platform::Platform(PlatformOptions opt) : opt_(std::move(opt)) {
     documentsWritable_ = fs::is_directory(documents_) && ::access(documents_.c_str(), W_OK) == 0;
 }
 
+namespace {
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool hasControlOrSpace(const std::string& s) {
+    return std::any_of(s.begin(), s.end(), [](char c) {
+        auto u = static_cast<unsigned char>(c);
+        return u <= 0x20 || u == 0x7f;
+    });
+}
+
+// Only web pages and e-mail forms leave the app; other schemes could start anything the
+// desktop has registered for them.
+bool mayHandOn(const std::string& url) {
+    if (hasControlOrSpace(url)) return false;
+    auto colon = url.find(':');
+    if (colon == std::string::npos) return false;
+    std::string scheme = lower(url.substr(0, colon));
+    std::string rest = url.substr(colon + 1);
+    if (scheme == "mailto") return !rest.empty();
+    if (scheme == "http" || scheme == "https") return rest.size() > 2 && rest.compare(0, 2, "//") == 0;
+    return false;
+}
+
+// Percent-encodes everything but the unreserved characters (and the extra ones kept).
+std::string percentEncode(const std::string& s, const std::string& keep = "") {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (char c : s) {
+        auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '-' || c == '.' || c == '_' || c == '~' || keep.find(c) != std::string::npos) {
+            out += c;
+        } else {
+            out += '%';
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        }
+    }
+    return out;
+}
+
+// One recipient: something@domain, with no separators that would add recipients or fields.
+bool plainAddress(const std::string& a) {
+    auto at = a.find('@');
+    if (at == std::string::npos || at == 0 || at + 1 >= a.size() || a.find('@', at + 1) != std::string::npos)
+        return false;
+    if (hasControlOrSpace(a)) return false;
+    return a.find_first_of(",;?&%<>\"\\") == std::string::npos;
+}
+
+}  // namespace
+
 bool Platform::openURL(const std::string& url) {
+    if (!mayHandOn(url)) {
+        refused_.push_back(url);
+        if (log_) log_->log("openURL refused (only http, https and mailto addresses are opened): " +
+                            (hasControlOrSpace(url) ? percentEncode(url, ":/?&=#%@+") : url));
+        return false;
+    }
     opened_.push_back(url);
-    if (!opt_.openUrlsOnDesktop) return true;
+    if (!opt_.openUrlsOnDesktop) {
+        if (log_) log_->log("openURL: " + url);
+        return true;
+    }
     // The URL is passed as one argument to xdg-open, never through a shell.
     pid_t pid;
     char prog[] = "xdg-open";
     std::string arg = url;
     char* argv[] = {prog, arg.data(), nullptr};
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        if (log_) log_->log("openURL (no desktop opener): " + url);
+        return false;
+    }
+    // Reaped off the event loop, so no finished opener lingers as a zombie.
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
     return true;
+}
+
+std::string Platform::encodeURIComponent(const std::string& value) { return percentEncode(value); }
+
+std::optional<std::string> Platform::mailtoURL(const MailForm& form) {
+    if (!plainAddress(form.to)) return std::nullopt;
+    return "mailto:" + percentEncode(form.to, "@!$'*+=^`{|}") + "?subject=" + percentEncode(form.subject) +
+           "&body=" + percentEncode(form.body);
+}
+
+bool Platform::showMailForm(const MailForm& form) {
+    auto url = mailtoURL(form);
+    if (!url) {
+        if (log_) log_->log("mail form refused: the recipient is not a plain e-mail address");
+        return false;
+    }
+    mailForms_.push_back(form);
+    return openURL(*url);
 }
 
 int Platform::scheduleNotification(double delaySeconds, const std::string& alert) {

@@ -1,8 +1,9 @@
 #pragma once
-// Device facts and folders, opening URLs and local notifications. On this desktop build the
-// system name is a setting; URLs and notifications are recorded (and handed to the desktop
-// where one is present).
+// Device facts and folders, opening URLs, the e-mail form and local notifications. On this
+// desktop build the system name is a setting; URLs, e-mail forms and notifications are
+// recorded (and handed to the desktop's opener where one is present).
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,15 @@ struct PlatformOptions {
     std::filesystem::path cachesDir;     // empty: the user's cache folder
     std::filesystem::path tempDir;       // empty: the system's temporary folder
     bool openUrlsOnDesktop = false;      // hand opened URLs to xdg-open
+};
+
+class Logger;
+
+// The device's e-mail form, filled in for the user to edit and send.
+struct MailForm {
+    std::string to;
+    std::string subject;
+    std::string body;
 };
 
 struct Notification {
@@ -35,8 +45,22 @@ public:
     // False when the documents folder could not be made or written.
     bool documentsWritable() const { return documentsWritable_; }
 
+    // Hands on http, https and mailto addresses only; any other is refused and logged.
+    // Returns false when refused or when the desktop's opener could not be started.
     bool openURL(const std::string& url);
     const std::vector<std::string>& openedURLs() const { return opened_; }
+    const std::vector<std::string>& refusedURLs() const { return refused_; }
+
+    // Opens the e-mail form: on this desktop build, a mailto: address handed to openURL.
+    bool showMailForm(const MailForm& form);
+    const std::vector<MailForm>& mailForms() const { return mailForms_; }
+    // The mailto: address of a form, every part percent-encoded; none when the recipient
+    // is not a plain address.
+    static std::optional<std::string> mailtoURL(const MailForm& form);
+    // Percent-encodes all but the unreserved characters, for a value inside a URL.
+    static std::string encodeURIComponent(const std::string& value);
+
+    void setLog(Logger* log) { log_ = log; }
 
     int scheduleNotification(double delaySeconds, const std::string& alert);
     void cancelNotifications();
@@ -51,6 +75,9 @@ private:
     std::filesystem::path documents_, caches_, temp_;
     bool documentsWritable_ = false;
     std::vector<std::string> opened_;
+    std::vector<std::string> refused_;
+    std::vector<MailForm> mailForms_;
+    Logger* log_ = nullptr;
     std::vector<Notification> notifications_;
     int nextNotification_ = 1;
 };

@@ -89,6 +89,18 @@ std::variant<SqliteDb, SqlError> SqliteDb::open(const std::filesystem::path& pat
     return SqliteDb(db);
 }
 
+std::variant<SqliteDb, SqlError> SqliteDb::openReadOnly(const std::filesystem::path& path, int busyTimeoutMs) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc != SQLITE_OK) {
+        SqlError err{rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
+        sqlite3_close(db);
+        return err;
+    }
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    return SqliteDb(db);
+}
+
 void SqliteDb::close() {
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;

@@ -68,6 +68,8 @@ public:
 
     // Opens (creating when absent) the file; ":memory:" for a private in-memory database.
     static std::variant<SqliteDb, SqlError> open(const std::filesystem::path& path, int busyTimeoutMs = 2000);
+    // Opens an existing file for reading only; a missing file is an error, never created.
+    static std::variant<SqliteDb, SqlError> openReadOnly(const std::filesystem::path& path, int busyTimeoutMs = 2000);
 
     bool isOpen() const { return db_ != nullptr; }
     void close();

@@ -8,9 +8,10 @@ TEST(Startup, BringsTheComponentsUpInOrderAndOpensTheMainMenu) {
     HeadlessApp h;
     EXPECT_EQ(h.app().startupSteps(),
               (std::vector<std::string>{"app", "QV", "Classes.Class", "Classes.keysettings",
-                                        "Classes.Ads.AdController", "Classes.Utils.Performance",
+                                        "Classes.Ads.AdController", "Classes.Utils.RateMe", "Classes.Utils.Performance",
                                         "Classes.Utils.Days", "Classes.Utils.SecondsTracker",
-                                        "Classes.Utils.Database", "scenemenu", "Classes.Utils.GameAnalytics"}));
+                                        "Classes.Utils.Database", "Classes.Utils.Sound", "scenemenu",
+                                        "Classes.Utils.GameAnalytics"}));
     EXPECT_EQ(h.app().scenes().currentName(), "scenemenu");
     EXPECT_TRUE(h.app().PROD_MODE);
     EXPECT_EQ(h.app().screen._W, 1024);

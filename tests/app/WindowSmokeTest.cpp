@@ -19,7 +19,7 @@ TEST(WindowSmoke, MainMenuIsDrawnInARealWindow) {
     auto shot = tmp / "menu.png";
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0) env.emplace_back(*e);
+        if (std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0 && std::string(*e).rfind("XDG_", 0) != 0) env.emplace_back(*e);
     env.push_back("PEMDOR_QUIT_AFTER_MS=2500");
     // The window's system libraries (loaded and unloaded by the video driver) keep a few
     // hundred bytes that cannot be attributed at exit; the headless tests check our own memory.

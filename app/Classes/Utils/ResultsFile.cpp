@@ -59,7 +59,13 @@ engine::SqliteDb openResultsFileForLife(const fs::path& documentsDir, const LogF
         }
         auto db = std::move(std::get<engine::SqliteDb>(opened));
         auto st = makeResultsTables(db);
-        if (st) return db;
+        if (st) {
+            // A write-ahead log lets an answer commit without waiting for the disk each time;
+            // a crash keeps every committed count, a power cut may lose only the last few.
+            if (auto wal = db.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"); !wal)
+                log("data.db keeps its journal mode: " + wal.error->message);
+            return db;
+        }
         int code = st.error->code & 0xff;
         log("data.db could not be prepared: " + st.error->message);
         db.close();

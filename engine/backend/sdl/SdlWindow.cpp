@@ -204,6 +204,12 @@ std::unique_ptr<Video> openSdlWindow(const std::string& title, int width, int he
         SDL_QuitSubSystem(subsystems);
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    int pw = 0, ph = 0;
+    SDL_GetRendererInfo(renderer, &info);
+    SDL_GetRendererOutputSize(renderer, &pw, &ph);
+    log.log(std::string("video: ") + (info.name ? info.name : "?") + " renderer, " + std::to_string(pw) + "x" +
+            std::to_string(ph) + " pixels");
     return std::make_unique<SdlWindowVideo>(window, renderer, subsystems);
 }
 

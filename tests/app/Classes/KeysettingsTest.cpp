@@ -1,3 +1,4 @@
+#include "Classes/keysettings.h"
 #include "support/HeadlessApp.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ TEST(Keysettings, FirstStartSavesEveryConstantAndDefaultButNoKey) {
     EXPECT_EQ(file["rateMeMultiplier"], 7);
     EXPECT_EQ(file["music"], true);
     EXPECT_EQ(file["soundfx"], true);
-    EXPECT_EQ(file["gameplays"], 0);
+    EXPECT_EQ(file["gameplays"], 1) << "the default 0, then the first main-menu entry counted";
     EXPECT_EQ(file["rewardsArray"], nlohmann::json::array());
     EXPECT_EQ(file["training"], "all");
     EXPECT_EQ(file["platformName"], "Gplay");
@@ -43,7 +44,7 @@ TEST(Keysettings, FirstStartSavesEveryConstantAndDefaultButNoKey) {
     EXPECT_EQ(h.app().ztSettings->getString("GASKey").size(), 40u);
     // lastMenu is reset after the save.
     EXPECT_EQ(h.app().ztSettings->getString("lastMenu", "x"), "");
-    EXPECT_EQ(h.engine().analytics().events(), std::vector<std::string>{"launch"});
+    EXPECT_EQ(h.engine().analytics().events(), (std::vector<std::string>{"launch", "gameplays = 1"}));
     EXPECT_TRUE(h.engine().analytics().started());
 }
 
@@ -64,14 +65,28 @@ TEST(Keysettings, SecondStartKeepsChoicesRewritesConstantsAndResets) {
     HeadlessApp second({.documentsDir = root.path()});
     auto& zt = *second.app().ztSettings;
     EXPECT_FALSE(zt.getBool("music", true));
-    EXPECT_EQ(zt.getNumber("gameplays"), 13);
+    EXPECT_EQ(zt.getNumber("gameplays"), 14) << "13 kept at start, and the main-menu entry counted";
     EXPECT_EQ(zt.getString("training"), "all");
     EXPECT_EQ(zt.getNumber("numberOfQuestionsRight", -1), 0);
     EXPECT_EQ(zt.getNumber("adsMultiplier"), 8);
     EXPECT_EQ(zt.getString("lastMenu", "x"), "");
+    EXPECT_EQ(readBox(second.documents(), "settings")["lastMenu"], "")
+        << "the reset of lastMenu reached the file with the rate service's save at the menu entry";
+    EXPECT_FALSE(zt.getBool("piecesTouchable", true)) << "run-time keys come back from the file";
+}
+
+TEST(Keysettings, TheResetOfLastMenuIsNotSavedByTheStartSequence) {
+    TempDir root;
+    {
+        HeadlessApp first({.documentsDir = root.path()});
+        (*first.app().ztSettings)["lastMenu"] = "scenelevelmenu";
+        ASSERT_TRUE(first.app().ztSettings->save());
+    }
+    HeadlessApp second({.documentsDir = root.path(), .start = false});
+    Classes::keysettings(second.app());
+    EXPECT_EQ(second.app().ztSettings->getString("lastMenu", "x"), "");
     EXPECT_EQ(readBox(second.documents(), "settings")["lastMenu"], "scenelevelmenu")
         << "the reset of lastMenu reaches the file only with the next save";
-    EXPECT_FALSE(zt.getBool("piecesTouchable", true)) << "run-time keys come back from the file";
 }
 
 TEST(Keysettings, DamagedOrForeignSettingsFileStartsLikeAFirstStart) {
@@ -105,7 +120,8 @@ TEST(Keysettings, PlatformFollowsTheSystemName) {
         EXPECT_EQ(zt.getBool("isiOSApp"), c.ios) << c.system;
         EXPECT_EQ(zt.getBool("isGplayApp"), c.gplay) << c.system;
         EXPECT_EQ(h.engine().analytics().started(), !c.platformName.empty()) << c.system;
-        EXPECT_EQ(h.engine().analytics().events(), std::vector<std::string>{"launch"}) << "launch is logged in every case";
+        ASSERT_FALSE(h.engine().analytics().events().empty()) << c.system;
+        EXPECT_EQ(h.engine().analytics().events().front(), "launch") << "launch is logged in every case";
     }
 }
 

@@ -35,6 +35,14 @@ private:
 
 class SdlWindowSmokeTest : public ::testing::Test {
 protected:
+    // The video subsystem stays up for the whole run: opening and closing it for every test
+    // would load and unload the GL driver each time, and the driver's own leftovers would then
+    // be reported from unloaded libraries that no suppression can name.
+    static void SetUpTestSuite() {
+        const char* display = std::getenv("DISPLAY");
+        if (display && *display) SDL_InitSubSystem(SDL_INIT_VIDEO);
+    }
+
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display) GTEST_SKIP() << "no display to open a window on";

@@ -56,21 +56,24 @@ TEST(Controller, MixedDrawHasTheTablesChances) {
     }
 }
 
-TEST(Controller, ActivitiesNotBuiltAreNeverStarted) {
+TEST(Controller, OnlyActivitiesThatAreBuiltAreEverStarted) {
     GameRun run;
-    run.enter("spelling");  // none of this subject is built: the run still goes on
-    std::set<std::string> started;
-    auto rec = run.scene()->bus.listen("onGameState", [&](const engine::Event& e) {
-        if (e.phase.rfind("new", 0) == 0 && e.phase != "newReward") started.insert(e.phase);
-    });
-    for (int i = 0; i < 5; ++i) run.answerRight();
-    for (auto& p : started) EXPECT_TRUE(p == "newMultiply" || p == "newDivide") << p;
-    EXPECT_FALSE(started.empty());
+    run.enter("multiply");
+    auto* c = run.controller();
+    std::set<std::string> built;
+    for (auto& a : c->activities()) built.insert(a->startPhase());
+    for (const char* training : {"sentenceJumble", "partsOfSpeech", "syllables", "spelling", "grammarAndTense", "multiply",
+                                 "divide", "geometry", "decimalsFractions", "measurement", "playAll"})
+        for (int i = 0; i < 200; ++i) {
+            std::string phase = c->drawStartPhase(training);
+            EXPECT_TRUE(built.count(phase)) << training << " drew " << phase;
+            EXPECT_NE(phase, "newLength");
+        }
 }
 
 TEST(Controller, OneActivityControllerBeforeEveryQuestion) {
     GameRun run;
-    run.enter("playAll");
+    run.enter("divide");
     int starts = 1;  // the first question started with the scene
     auto rec = run.scene()->bus.listen("onGameState", [&](const engine::Event& e) {
         if (e.phase == "newMultiply" || e.phase == "newDivide") ++starts;

@@ -81,9 +81,10 @@ TEST(Balloons, WrongTapsThenTheRightOneReportEachOnceAndFinishOnce) {
 }
 
 TEST(Balloons, ChoicesAreSevenDifferentNumbersWithOneRightValue) {
+  for (const char* subject : {"multiply", "divide"}) {
     GameRun run;
-    run.enter("playAll");
-    for (int i = 0; i < 60; ++i) {
+    run.enter(subject);
+    for (int i = 0; i < 40; ++i) {
         auto* q = run.balloons();
         ASSERT_NE(q, nullptr);
         std::set<int> distinct(q->choices.begin(), q->choices.end());
@@ -106,6 +107,7 @@ TEST(Balloons, ChoicesAreSevenDifferentNumbersWithOneRightValue) {
         }
         run.answerRight();
     }
+  }
 }
 
 TEST(Balloons, MultiplyWordsFollowTheNumbers) {

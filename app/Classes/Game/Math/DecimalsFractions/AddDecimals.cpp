@@ -1,0 +1,42 @@
+#include "Classes/Game/Math/DecimalsFractions/AddDecimals.h"
+
+#include "App.h"
+#include "Classes/Game/Math/MathText.h"
+
+#include <algorithm>
+
+namespace Classes::Game::Math::DecimalsFractions {
+
+AddDecimals::AddDecimals(App& app) : BubbleBoard(app, "newAddDecimals", {.winBeforeCorrect = false}) {}
+
+void AddDecimals::drawValues() {
+    firstNum = app_.randomInt(1, 99);
+    secondNum = app_.randomInt(1, 99);
+    answer = firstNum + secondNum;
+    positionOfAnswer = app_.randomInt(1, 4);
+    choices.fill(0);
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (slot == positionOfAnswer) {
+            choices[slot - 1] = answer;
+            continue;
+        }
+        int v;
+        do {
+            v = app_.randomInt(1, 99);
+        } while (v == answer || std::find(choices.begin(), choices.end(), v) != choices.end());
+        choices[slot - 1] = v;
+    }
+}
+
+void AddDecimals::createInstruction() {
+    const double W = app_.screen.dW, H = app_.screen.dH;
+    questionText(group.get(), "What is", 55, 0.5 * W, 0.35 * H);
+    questionText(group.get(), writeHundredths(firstNum), 55, 0.5 * W, 0.42 * H);
+    questionText(group.get(), "+", 55, 0.5 * W, 0.48 * H);
+    questionText(group.get(), writeHundredths(secondNum), 55, 0.5 * W, 0.54 * H);
+    questionText(group.get(), "equal to?", 55, 0.5 * W, 0.61 * H);
+    // The voice reads the numbers; a whole number of hundredths over 100 gives the nearest double.
+    sendApp("onAddDecimals", {{"numberOne", firstNum / 100.0}, {"numberTwo", secondNum / 100.0}});
+}
+
+}  // namespace Classes::Game::Math::DecimalsFractions

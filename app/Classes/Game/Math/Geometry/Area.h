@@ -1,0 +1,12 @@
+#pragma once
+// Four squares and rectangles; the child taps the one with the greatest or smallest area.
+#include "Classes/Game/Math/Geometry/CompareShapes.h"
+
+namespace Classes::Game::Math::Geometry {
+
+class Area : public CompareShapes {
+public:
+    explicit Area(App& app) : CompareShapes(app, "newArea", "QVG3-A13-Area", {"area", 33, "erea", 2, false}) {}
+};
+
+}  // namespace Classes::Game::Math::Geometry

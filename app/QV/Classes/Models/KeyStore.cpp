@@ -1,0 +1,22 @@
+#include "QV/Classes/Models/KeyStore.h"
+
+namespace QV::Classes::Models {
+
+std::optional<std::string> MemoryKeyStore::get(const std::string& key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+bool MemoryKeyStore::put(const std::string& key, const std::string& value) {
+    values_[key] = value;
+    return true;
+}
+
+std::unique_ptr<KeyStore> platformKeyStore() {
+    // The build carries no desktop credential service client yet, so secrets stay in memory
+    // for the run and the family area logs in afresh on the next one.
+    return std::make_unique<MemoryKeyStore>();
+}
+
+}  // namespace QV::Classes::Models

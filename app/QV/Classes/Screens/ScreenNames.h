@@ -1,0 +1,14 @@
+#pragma once
+// The names that "showScreen" carries, and which of them this build has a screen for. A name
+// of a screen still to come is refused (logged, the current screen stays); a name that no
+// screen ever has slides every screen out.
+#include <string>
+
+namespace QV::Classes::Screens {
+
+inline constexpr const char* kStatsScreen = "statsScreen";
+
+enum class ScreenState { Built, NotBuiltYet, NoSuchScreen };
+ScreenState screenState(const std::string& name);
+
+}  // namespace QV::Classes::Screens

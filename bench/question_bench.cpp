@@ -1,0 +1,85 @@
+// One frame of the multiplication scene with its balloons (update and headless render), and the
+// whole cost of one question: build, judge, teardown.
+#include "App.h"
+#include "Classes/Game/Controller.h"
+#include "Classes/Game/Math/Balloons.h"
+#include "scenegame.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace {
+
+struct BenchGame {
+    std::filesystem::path docs;
+    std::unique_ptr<App> app;
+
+    BenchGame() {
+        std::mt19937 rng(std::random_device{}());
+        docs = std::filesystem::temp_directory_path() / ("pemdor-bench-" + std::to_string(rng()));
+        AppOptions a;
+        a.engine.headless = true;
+        a.engine.platform.documentsDir = docs;
+        a.engine.platform.cachesDir = docs / "caches";
+        a.seed = 11;
+        app = std::make_unique<App>(std::move(a));
+        app->start();
+        (*app->ztSettings)["training"] = "multiply";
+        app->scenes().gotoScene("scenegame");
+        app->engine().advance(900);
+    }
+    ~BenchGame() {
+        app.reset();
+        std::filesystem::remove_all(docs);
+    }
+    Classes::Game::Math::Balloons* question() {
+        auto* scene = dynamic_cast<SceneGame*>(app->scenes().get("scenegame"));
+        for (auto& a : scene->controller()->activities())
+            if (a->state() != Classes::Game::GameActivity::State::Idle)
+                return dynamic_cast<Classes::Game::Math::Balloons*>(a.get());
+        return nullptr;
+    }
+};
+
+long residentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+}  // namespace
+
+static void BM_MultiplySceneFrame(benchmark::State& state) {
+    BenchGame g;
+    for (auto _ : state) {
+        g.app->engine().step();
+        g.app->engine().render();
+    }
+}
+BENCHMARK(BM_MultiplySceneFrame)->Unit(benchmark::kMillisecond);
+
+static void BM_OneQuestion(benchmark::State& state) {
+    BenchGame g;
+    g.app->engine().log().setEcho(false);
+    long before = residentKb();
+    for (auto _ : state) {
+        auto* q = g.question();
+        if (!q) {
+            state.SkipWithError("no question on screen");
+            break;
+        }
+        // Judge the right balloon, then let the finish timer tear the question down and start the next.
+        // Keep the run short of the reward step, which would wait for a sticker.
+        (*g.app->ztSettings)["numberOfQuestionsRight"] = 1;
+        q->tap(q->positionOfAnswer);
+        g.app->engine().advance(1520);
+        g.app->engine().log().clear();
+    }
+    state.counters["rss_growth_kb"] = static_cast<double>(residentKb() - before);
+}
+BENCHMARK(BM_OneQuestion)->Unit(benchmark::kMillisecond)->Iterations(1000);

@@ -1,0 +1,121 @@
+#include "engine/audio/AudioOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+
+class MixerOutput;
+
+// SDL2_mixer reports channel ends through one plain function without user data, and there
+// is one audio device per process: the output that holds it is kept here.
+std::mutex gDeviceMutex;
+MixerOutput* gDevice = nullptr;
+
+int toMixVolume(double v) { return static_cast<int>(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5); }
+
+class MixerOutput : public AudioOutput {
+public:
+    explicit MixerOutput(int channels) {
+        Mix_AllocateChannels(channels + 1);  // channel numbers start at 1; 0 stays unused
+        Mix_ChannelFinished(&MixerOutput::channelFinished);
+    }
+    ~MixerOutput() override {
+        Mix_ChannelFinished(nullptr);
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        if (music_) Mix_FreeMusic(music_);
+        {
+            std::lock_guard<std::mutex> lock(gDeviceMutex);
+            gDevice = nullptr;
+        }
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    const char* name() const override { return "SDL2_mixer"; }
+
+    std::shared_ptr<void> decode(const std::filesystem::path& file, double& durationMs) override {
+        Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+        if (!chunk) return nullptr;
+        int freq = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&freq, &format, &channels);
+        int bytesPerFrame = (SDL_AUDIO_BITSIZE(format) / 8) * std::max(channels, 1);
+        durationMs = freq > 0 ? 1000.0 * chunk->alen / bytesPerFrame / freq : 0;
+        return std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+    }
+
+    bool reportsEnds() const override { return true; }
+
+    void play(int channel, const std::shared_ptr<void>& data, double volume) override {
+        auto* chunk = static_cast<Mix_Chunk*>(data.get());
+        Mix_Volume(channel, toMixVolume(volume));
+        playing_[channel] = data;  // the chunk must outlive its play
+        Mix_PlayChannel(channel, chunk, 0);
+    }
+
+    void stop(int channel) override {
+        halting_ = channel;  // the halt reports the end at once, on this thread: not a natural end
+        Mix_HaltChannel(channel);
+        halting_ = -1;
+    }
+
+    void setVolume(int channel, double volume) override { Mix_Volume(channel, toMixVolume(volume)); }
+
+    bool openMusic(const std::filesystem::path& file) override {
+        if (music_) Mix_FreeMusic(music_);
+        music_ = Mix_LoadMUS(file.string().c_str());
+        return music_ != nullptr;
+    }
+    void playMusic(bool loop) override {
+        if (music_) Mix_PlayMusic(music_, loop ? -1 : 1);
+    }
+    void stopMusic() override { Mix_HaltMusic(); }
+    void setMusicVolume(double volume) override { Mix_VolumeMusic(toMixVolume(volume)); }
+    void fadeOutMusic(double ms) override { Mix_FadeOutMusic(static_cast<int>(ms)); }
+
+private:
+    static void channelFinished(int channel) {
+        std::lock_guard<std::mutex> lock(gDeviceMutex);
+        if (!gDevice || channel == gDevice->halting_) return;
+        if (gDevice->ended_) gDevice->ended_(channel);
+    }
+
+    Mix_Music* music_ = nullptr;
+    std::shared_ptr<void> playing_[64];
+    std::atomic<int> halting_{-1};
+};
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> openMixerOutput(int channels, std::string& error) {
+    std::lock_guard<std::mutex> lock(gDeviceMutex);
+    if (gDevice) {
+        error = "the audio device is in use by another engine";
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    auto out = std::make_unique<MixerOutput>(std::min(channels, 62));
+    gDevice = out.get();
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// Each grammar activity mid-question, drawn by the software renderer. Set PEMDOR_SHOT_DIR to
+// keep the frames for a look.
+#include "GrammarFixture.h"
+#include "support/GameRun.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+
+#include <cstdlib>
+#include <set>
+
+namespace {
+// Every picture under the group, by path.
+void imagesUnder(const engine::DisplayObject& o, std::set<std::string>& out) {
+    if (o.kind() == engine::DisplayObject::Kind::Image) out.insert(static_cast<const engine::Image&>(o).path);
+    if (auto* g = dynamic_cast<const engine::Group*>(&o))
+        for (auto& c : g->children()) imagesUnder(*c, out);
+}
+}  // namespace
+
+TEST(GrammarLook, EachActivityDrawsItsQuestionWithItsOwnPictures) {
+    struct Case {
+        const char* subject;
+        const char* shot;
+    };
+    TempDir tmp;
+    const char* keep = std::getenv("PEMDOR_SHOT_DIR");
+    for (auto c : {Case{"partsOfSpeech", "parts-of-speech"}, Case{"sentenceJumble", "sentence-jumble"},
+                   Case{"spelling", "spelling"}, Case{"syllables", "syllables"},
+                   Case{"grammarAndTense", "tenses"}}) {
+        GameRun run{grammarOptions()};
+        run.enter(c.subject);
+        run.h.advance(3000);
+        auto* a = run.active();
+        ASSERT_NE(a, nullptr) << c.subject;
+        std::set<std::string> images;
+        imagesUnder(*a->group, images);
+        for (auto& path : images) {
+            EXPECT_EQ(path.rfind("images/grammar/", 0), 0u) << path;
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(PEMDOR_ASSET_DIR) / path)) << path;
+        }
+        auto file = (keep ? std::filesystem::path(keep) : tmp.path()) / (std::string(c.shot) + ".png");
+        ASSERT_TRUE(run.h.engine().renderToPNG(file)) << c.subject;
+        EXPECT_GT(std::filesystem::file_size(file), 10000u) << c.subject;
+    }
+}

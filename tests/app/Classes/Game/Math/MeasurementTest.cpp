@@ -1,0 +1,266 @@
+#include "Classes/Game/Math/Hundredths.h"
+#include "Classes/Game/Math/Measurement/Celsius.h"
+#include "Classes/Game/Math/Measurement/Fahrenheit.h"
+#include "Classes/Game/Math/Measurement/Volume.h"
+#include "MathRun.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace Classes::Game::Math;
+using namespace Classes::Game::Math::Measurement;
+
+namespace {
+std::vector<std::string> texts(engine::Group& g, const std::string& name) {
+    std::vector<std::string> out;
+    for (auto* o : g.findAll(name)) out.push_back(static_cast<engine::Text*>(o)->text);
+    return out;
+}
+}  // namespace
+
+TEST(Thermometers, ThreeDifferentReadingsOfTheScaleWithColumnsFromTheTable) {
+    struct Case {
+        std::string phase, words, temp, image;
+        int lowest, highest;
+        std::function<std::unique_ptr<Thermometers>(App&)> make;
+    };
+    for (auto& c : std::vector<Case>{
+             {"newCelsius", " degrees Celsius?", "celcius", "images/math/thermometer_c.png", -35, 60,
+              [](App& a) { return std::make_unique<Celsius>(a); }},
+             {"newFahrenheit", " degrees Fahrenheit?", "fahrenheit", "images/math/thermometer_f.png", -50, 140,
+              [](App& a) { return std::make_unique<Fahrenheit>(a); }}}) {
+        SCOPED_TRACE(c.phase);
+        HeadlessApp h{HeadlessOptions{.seed = 9}};
+        engine::Group layer;
+        engine::Bus bus;
+        auto a = c.make(h.app());
+        a->init({.scene = &bus, .disp = &layer});
+        EXPECT_DOUBLE_EQ(a->columnHeight(c.lowest), 16.5);
+        EXPECT_DOUBLE_EQ(a->columnHeight(c.highest), 300.5);
+        std::set<int> asked, places;
+        for (int q = 0; q < 300; ++q) {
+            a->leaveScene();
+            h.clearEvents();
+            bus.dispatch("onGameState", c.phase);
+            asked.insert(a->answer);
+            places.insert(a->positionOfAnswer);
+            EXPECT_EQ(a->answer, a->scale().measurements[a->randomNum - 1]);
+            std::set<int> distinct(a->choices.begin(), a->choices.end());
+            EXPECT_EQ(distinct.size(), 3u);
+            EXPECT_EQ(a->choices[a->positionOfAnswer - 1], a->answer);
+            EXPECT_EQ(texts(*a->group, "questionText"),
+                      (std::vector<std::string>{"Which thermometer reads", std::to_string(a->answer) + c.words}));
+            for (int i = 1; i <= 3; ++i) {
+                auto* img = static_cast<engine::Image*>(a->group->find("thermometer" + std::to_string(i)));
+                auto* col = static_cast<engine::Rect*>(a->group->find("column" + std::to_string(i)));
+                EXPECT_EQ(img->path, c.image);
+                EXPECT_DOUBLE_EQ(img->x, 0.25 * i * 1024);
+                EXPECT_DOUBLE_EQ(img->y, 0.575 * 768);
+                EXPECT_DOUBLE_EQ(img->w * img->xScale, 202.5);
+                EXPECT_DOUBLE_EQ(img->h * img->yScale, 405);
+                EXPECT_NEAR(col->x, img->x - 51.6375, 1e-9);
+                EXPECT_NEAR(col->y, img->y + 135.675, 1e-9);
+                EXPECT_NEAR(col->w, 36.45, 1e-9);
+                EXPECT_DOUBLE_EQ(col->h, a->columnHeight(a->choices[i - 1]));
+                EXPECT_EQ(col->anchorY, 1);
+            }
+            ASSERT_EQ(h.phases(), std::vector<std::string>{"onFahrenheit"});
+            EXPECT_EQ(h.appEvents()[0].fields["temp"], c.temp);
+            EXPECT_EQ(h.appEvents()[0].fields["number"], a->answer);
+        }
+        EXPECT_EQ(asked.size(), 20u);
+        EXPECT_TRUE(asked.count(0));
+        EXPECT_EQ(places, (std::set<int>{1, 2, 3}));
+    }
+}
+
+TEST(Thermometers, ANegativeReadingIsWrittenWithAMinusSign) {
+    HeadlessApp h;
+    engine::Group layer;
+    engine::Bus bus;
+    Celsius a(h.app());
+    a.init({.scene = &bus, .disp = &layer});
+    for (int q = 0; q < 200; ++q) {
+        a.leaveScene();
+        bus.dispatch("onGameState", "newCelsius");
+        if (a.answer == -35) {
+            EXPECT_EQ(texts(*a.group, "questionText")[1], "-35 degrees Celsius?");
+            return;
+        }
+    }
+    ADD_FAILURE() << "-35 was never asked";
+}
+
+TEST(Thermometers, WrongTapsDropAndVanishTheRightOneBurstsAtTheTap) {
+    MathRun m("measurement");
+    auto* a = m.start<Thermometers>("newFahrenheit");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(m.sceneEvent("text")->fields["text"], "Tap the correct answer");
+    m.run.h.clearEvents();
+    int right = a->positionOfAnswer, wrong = right % 3 + 1;
+    auto* img = m.run.h.find("thermometer" + std::to_string(wrong));
+    auto* col = m.run.h.find("column" + std::to_string(wrong));
+    ASSERT_TRUE(m.tapNamed("column" + std::to_string(wrong)));  // a tap on the column reaches the thermometer
+    m.advance(450);
+    EXPECT_NEAR(img->y, 1.2 * 768, 1e-6);
+    EXPECT_NEAR(col->y, 1.2 * 768, 1e-6);
+    EXPECT_EQ(img->alpha, 0);
+    EXPECT_EQ(col->alpha, 0);
+    auto pieces = piecesOf(*a->group);
+    auto* good = m.run.h.find("thermometer" + std::to_string(right));
+    double gy = good->y;
+    m.run.h.tap(good->x + 30, good->y - 100);
+    for (int i = 1; i <= 3; ++i) m.tapNamed("thermometer" + std::to_string(i));
+    EXPECT_EQ(m.appPhases(), (std::vector<std::string>{"onWrongAnswer", "onCorrectAnswer"}));
+    EXPECT_EQ(m.reports(), (std::vector<std::string>{"onWrongAnswer", "onCorrectAnswer"}));
+    m.expectReports("QVG3-A11-Fahrenhiet", "Measurement");
+    ASSERT_EQ(m.sceneCount("particles"), 1u);
+    EXPECT_DOUBLE_EQ(m.sceneEvent("particles")->fields["x"].get<double>(), good->x + 30);
+    EXPECT_DOUBLE_EQ(m.sceneEvent("particles")->fields["y"].get<double>(), 384);
+    m.advance(2480);
+    EXPECT_EQ(good->y, gy) << "the right thermometer does not move";
+    EXPECT_EQ(m.sceneCount("questionFinished"), 0u);
+    m.advance(40);
+    EXPECT_EQ(m.sceneCount("questionFinished"), 1u);
+    expectTornDown(m, a, pieces);
+}
+
+TEST(Thermometers, HomeWithinTheFinishCancelsIt) {
+    MathRun m("measurement");
+    auto* a = m.start<Thermometers>("newCelsius");
+    ASSERT_TRUE(m.tapNamed("thermometer" + std::to_string(a->positionOfAnswer)));
+    m.expectReports("QVG3-A12-Celsius", "Measurement");
+    auto pieces = piecesOf(*a->group);
+    m.advance(1000);
+    m.bus().dispatch("onGameState", "homeBtn");
+    m.advance(3000);
+    EXPECT_EQ(m.sceneCount("questionFinished"), 0u);
+    expectTornDown(m, a, pieces);
+}
+
+TEST(Volume, FourDifferentAmountsTheAnswerNeverInTheFourthBeaker) {
+    HeadlessApp h{HeadlessOptions{.seed = 13}};
+    engine::Group layer;
+    engine::Bus bus;
+    Volume a(h.app());
+    a.init({.scene = &bus, .disp = &layer});
+    std::set<int> asked, places;
+    for (int q = 0; q < 300; ++q) {
+        a.leaveScene();
+        h.clearEvents();
+        bus.dispatch("onGameState", "newVolume");
+        asked.insert(a.answer);
+        places.insert(a.positionOfAnswer);
+        std::set<int> distinct(a.choices.begin(), a.choices.end());
+        EXPECT_EQ(distinct.size(), 4u);
+        for (int v : a.choices) {
+            EXPECT_EQ(v % 50, 0);
+            EXPECT_GE(v, 50);
+            EXPECT_LE(v, 500);
+        }
+        EXPECT_EQ(a.choices[a.positionOfAnswer - 1], a.answer);
+        EXPECT_NE(a.choices[3], a.answer);
+        const std::string cups = writeHundredths(a.answer);
+        EXPECT_EQ(texts(*a.group, "questionText"),
+                  std::vector<std::string>{"Which beaker has " + cups + (a.answer == 100 ? " cup" : " cups") + " of water?"});
+        ASSERT_EQ(h.phases(), std::vector<std::string>{"onVolume"});
+        EXPECT_DOUBLE_EQ(h.appEvents()[0].fields["number"].get<double>(), a.answer / 100.0);
+        ASSERT_EQ(a.beakerGroup.size(), 4u);
+        for (int i = 1; i <= 4; ++i) {
+            auto& g = *a.beakerGroup[i - 1];
+            auto c = Volume::beakerCentre(h.app(), i);
+            auto* front = static_cast<engine::Image*>(g.find("beakerFront" + std::to_string(i)));
+            EXPECT_DOUBLE_EQ(front->x, c.x);
+            EXPECT_DOUBLE_EQ(front->w * front->xScale, 168);
+            EXPECT_NEAR(front->h * front->yScale, 201.6, 1e-9);
+            // The water's top edge on screen, from the level table.
+            auto* water = g.find("water");
+            auto top = water->localToContent(0, -144);
+            EXPECT_NEAR(top.y - c.y, 0.7 * (Volume::waterDrop(a.choices[i - 1]) - 144), 1e-9);
+            auto numbers = texts(g, "scaleNumber");
+            EXPECT_EQ(numbers, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
+            EXPECT_EQ(g.findAll("tick").size(), 9u);
+        }
+    }
+    EXPECT_EQ(asked.size(), 10u);
+    EXPECT_EQ(places, (std::set<int>{1, 2, 3}));
+}
+
+TEST(Volume, WaterTopsMeetTheirTicks) {
+    // Drawn water tops from the level table; 1 to 5 cups lie a little above their tick.
+    struct Case {
+        int amount;
+        double top;
+    };
+    const double h = 201.6;
+    for (auto& c : std::vector<Case>{{500, -55.3}, {450, -37.8}, {400, -23.8}, {350, -6.3}, {300, 9.8},
+                                     {250, 25.9}, {200, 42.7}, {150, 58.1}, {100, 75.6}, {50, 98.7}}) {
+        double top = 0.7 * (Volume::waterDrop(c.amount) - 144);
+        EXPECT_NEAR(top, c.top, 0.05) << c.amount;
+        if (c.amount >= 100) {
+            int i = 11 - c.amount / 50;  // tick i marks (11 - i) / 2 cups
+            double tick = (0.08 * i - 0.34) * h;
+            EXPECT_GT(tick - top, 0.9) << c.amount;
+            EXPECT_LT(tick - top, 3.7) << c.amount;
+        }
+    }
+}
+
+TEST(Volume, ACupIsSingularAndWholeCupsHaveNoPoint) {
+    struct Case {
+        int amount;
+        const char* line;
+    };
+    for (auto& c : std::vector<Case>{{50, "Which beaker has 0.5 cups of water?"},
+                                     {100, "Which beaker has 1 cup of water?"},
+                                     {150, "Which beaker has 1.5 cups of water?"},
+                                     {500, "Which beaker has 5 cups of water?"}}) {
+        HeadlessApp h;
+        engine::Group layer;
+        engine::Bus bus;
+        Volume a(h.app());
+        a.init({.scene = &bus, .disp = &layer});
+        bool seen = false;
+        for (int q = 0; q < 300 && !seen; ++q) {
+            a.leaveScene();
+            bus.dispatch("onGameState", "newVolume");
+            if (a.answer != c.amount) continue;
+            seen = true;
+            EXPECT_EQ(texts(*a.group, "questionText"), std::vector<std::string>{c.line});
+        }
+        EXPECT_TRUE(seen) << c.amount;
+    }
+}
+
+TEST(Volume, WrongBeakersFallTheRightOneFinishesAfter2500) {
+    MathRun m("measurement");
+    auto* a = m.start<Volume>("newVolume");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(m.sceneEvent("text")->fields["text"], "Tap the correct answer");
+    int right = a->positionOfAnswer, wrong = 4;
+    auto beaker = a->beakerGroup[wrong - 1];
+    auto c4 = Volume::beakerCentre(m.run.h.app(), wrong);
+    m.run.h.tap(c4.x + 20, c4.y - 60);  // on the scale's numbers: reaches the front picture
+    m.advance(450);
+    EXPECT_NEAR(beaker->y, 1.2 * 768, 1e-6);
+    EXPECT_NEAR(beaker->alpha, 0.3, 1e-6);
+    auto pieces = piecesOf(*a->group);
+    auto c = Volume::beakerCentre(m.run.h.app(), right);
+    m.run.h.tap(c.x, c.y);
+    for (int i = 1; i <= 4; ++i) {
+        auto p = Volume::beakerCentre(m.run.h.app(), i);
+        m.run.h.tap(p.x, p.y);
+    }
+    EXPECT_EQ(m.reports(), (std::vector<std::string>{"onWrongAnswer", "onCorrectAnswer"}));
+    m.expectReports("QVG3-A09-Volume", "Measurement");
+    ASSERT_EQ(m.sceneCount("particles"), 1u);
+    EXPECT_DOUBLE_EQ(m.sceneEvent("particles")->fields["x"].get<double>(), c.x);
+    EXPECT_DOUBLE_EQ(m.sceneEvent("particles")->fields["y"].get<double>(), c.y);
+    m.advance(2480);
+    EXPECT_EQ(m.sceneCount("questionFinished"), 0u);
+    m.advance(40);
+    EXPECT_EQ(m.sceneCount("questionFinished"), 1u);
+    beaker.reset();
+    expectTornDown(m, a, pieces);
+}

@@ -1,0 +1,96 @@
+#include "app/QV/FamilyRun.h"
+#include "app/QV/ResultsFixture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// The frame as RGBA pixels, read back from the PNG the engine wrote.
+struct Picture {
+    SDL_Surface* s = nullptr;
+    explicit Picture(const std::filesystem::path& png) {
+        if (SDL_Surface* loaded = IMG_Load(png.string().c_str())) {
+            s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Picture() { SDL_FreeSurface(s); }
+    SDL_Color at(int x, int y) const {
+        const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    bool is(int x, int y, int r, int g, int b) const {
+        SDL_Color c = at(x, y);
+        return std::abs(c.r - r) <= 4 && std::abs(c.g - g) <= 4 && std::abs(c.b - b) <= 4;
+    }
+};
+
+// Where a look at the screens is kept when PEMDOR_SHOT_DIR names a folder.
+std::filesystem::path shotPath(const TempDir& tmp, const std::string& name) {
+    if (const char* dir = std::getenv("PEMDOR_SHOT_DIR")) return std::filesystem::path(dir) / name;
+    return tmp.path() / name;
+}
+
+void addWeekOfPlay(const std::filesystem::path& documents, int64_t today) {
+    ResultsFixture rows(documents);
+    const ResultRow week[] = {
+        {"zub", "QVG3-A01-Multiply", "Mutliplication", 14, 3, today},
+        {"zub", "QVG3-A02-Divide", "Division", 5, 4, today - 86400},
+        {"zub", "QVG3-A07-Spelling", "Spelling", 9, 6, today - 2 * 86400},
+        {"zub", "QVG3-A13-Area", "Geometry", 12, 1, today - 3 * 86400},
+        {"zub", "QVG3-A08-GrammarTense", "Grammar", 2, 7, today - 3 * 86400},
+        {"zub", "QVG3-A05-DecimalFraction", "Computation", 8, 2, today - 5 * 86400},
+        {"zub", "QVG3-A12-Celsius", "Measurement", 0, 3, today - 6 * 86400},
+        {"zub", "QVG3-A10-SenteceJumble", "Reading", 6, 2, today - 6 * 86400},
+    };
+    for (const auto& r : week) rows.addResult(r);
+    const int64_t seconds[] = {410, 0, 1260, 95, 3725, 600, 185};
+    for (int d = 0; d < 7; ++d)
+        if (seconds[d]) rows.addSeconds(seconds[d], today - (6 - d) * 86400);
+}
+
+TEST(StatsScreenPicture, AWeekOfPlayDrawsTitleTableAndBars) {
+    TempDir root;
+    HeadlessOptions opt;
+    opt.documentsDir = root.path();
+    {
+        HeadlessApp probe(opt);
+        addWeekOfPlay(root.path() / "documents", probe.app().today());
+    }
+    FamilyRun run(opt);
+    run.open();
+    auto png = shotPath(root, "report-summary.png");
+    ASSERT_TRUE(run.h.engine().renderToPNG(png));
+    Picture shot(png);
+    ASSERT_NE(shot.s, nullptr);
+    EXPECT_TRUE(shot.is(300, 150, 30, 85, 191)) << "the blue title box";
+    // The Mutliplication row (fifth, centred at y 494 + 4 * 60 + 30): 82 % green, then red.
+    EXPECT_TRUE(shot.is(320, 764, 132, 196, 65)) << "green share on the Multiplication row";
+    EXPECT_TRUE(shot.is(805, 764, 255, 0, 0)) << "red for the rest of the bar";
+    EXPECT_TRUE(shot.is(200, 447, 30, 85, 191)) << "the current mode's selector box";
+
+    ASSERT_TRUE(run.h.tapNamed("selector_3"));
+    ASSERT_TRUE(run.h.engine().renderToPNG(shotPath(root, "report-action.png")));
+    ASSERT_TRUE(run.h.tapNamed("selector_2"));
+    ASSERT_TRUE(run.h.engine().renderToPNG(shotPath(root, "report-detailed.png")));
+}
+
+TEST(StatsScreenPicture, AnEmptyStoreDrawsRedBarsOnly) {
+    TempDir root;
+    FamilyRun run;
+    run.open();
+    auto png = shotPath(root, "report-empty.png");
+    ASSERT_TRUE(run.h.engine().renderToPNG(png));
+    Picture shot(png);
+    ASSERT_NE(shot.s, nullptr);
+    for (int row = 0; row < 4; ++row) {
+        int y = 494 + row * 60 + 30;
+        EXPECT_TRUE(shot.is(320, y, 255, 0, 0)) << "row " << row;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "engine/audio/ClipInfo.h"
+#include "engine/audio/ClipPlayer.h"
+#include "engine/audio/MusicPlayer.h"
+#include "engine/core/Engine.h"
+#include "support/SoundFiles.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A headless engine whose asset folder holds a few silent clips of known lengths.
+struct AudioRig {
+    TempDir dir;
+    std::unique_ptr<engine::Engine> engine;
+    AudioRig() {
+        writeSilentWav(dir / "assets/short.mp3", 200);
+        writeSilentWav(dir / "assets/long.mp3", 1000);
+        writeSilentWav(dir / "assets/music.mp3", 3000);
+        engine::EngineOptions o;
+        o.headless = true;
+        o.assetDir = dir / "assets";
+        engine = std::make_unique<engine::Engine>(o);
+    }
+    engine::Audio& audio() { return engine->audio(); }
+    std::vector<std::string> what() {
+        std::vector<std::string> out;
+        for (auto& r : audio().records()) out.push_back(r.what + " " + std::to_string(r.channel) + " " + r.file);
+        return out;
+    }
+};
+
+TEST(Audio, ReadsDurationsFromTheFilesOwnBytes) {
+    AudioRig rig;
+    EXPECT_NEAR(*engine::soundFileDurationMs(rig.dir / "assets/long.mp3"), 1000, 1);
+    EXPECT_FALSE(engine::soundFileDurationMs(rig.dir / "assets/none.mp3"));
+    // A real clip of the build, MPEG audio, against what sox says of it (0.68 s here).
+    auto built = std::filesystem::path(PEMDOR_ASSET_DIR) / "media/audio/questions/what-is.mp3";
+    if (std::filesystem::exists(built)) {
+        auto ms = engine::soundFileDurationMs(built);
+        ASSERT_TRUE(ms);
+        EXPECT_GT(*ms, 300);
+        EXPECT_LT(*ms, 2000);
+    }
+}
+
+TEST(Audio, BusyChannelsDropAClipAndItsCompletion) {
+    AudioRig rig;
+    engine::ClipPlayer fx(rig.audio(), {5, 6}, 0.5);
+    ASSERT_TRUE(fx.add("pop", "short.mp3"));
+    int ended = 0;
+    EXPECT_EQ(fx.play("pop", [&] { ++ended; }), 5);
+    EXPECT_EQ(fx.play("pop", [&] { ++ended; }), 6);
+    EXPECT_EQ(fx.play("pop", [&] { ended += 100; }), 0);  // dropped, never completes
+    EXPECT_TRUE(fx.busy());
+    rig.engine->advance(250);
+    EXPECT_EQ(ended, 2);
+    EXPECT_FALSE(fx.busy());
+    EXPECT_EQ(rig.what(), (std::vector<std::string>{"play 5 short.mp3", "play 6 short.mp3", "drop 5 short.mp3",
+                                                    "end 5 short.mp3", "end 6 short.mp3"}));
+    EXPECT_DOUBLE_EQ(rig.audio().records()[0].volume, 0.5);
+}
+
+TEST(Audio, AStoppedClipNeverCompletesAndALaterPlayIsNotMistakenForIt) {
+    AudioRig rig;
+    engine::ClipPlayer voice(rig.audio(), {4});
+    voice.add("a", "long.mp3");
+    voice.add("b", "short.mp3");
+    int endedA = 0, endedB = 0;
+    voice.play("a", [&] { ++endedA; });
+    rig.engine->advance(100);
+    voice.stopAll();
+    voice.play("b", [&] { ++endedB; });
+    rig.engine->advance(1500);
+    EXPECT_EQ(endedA, 0);
+    EXPECT_EQ(endedB, 1);
+}
+
+TEST(Audio, HandlesAndMissingFiles) {
+    AudioRig rig;
+    engine::ClipPlayer voice(rig.audio(), {4});
+    EXPECT_FALSE(voice.add("x", "nothing-here.mp3"));
+    EXPECT_FALSE(voice.has("x"));
+    EXPECT_EQ(voice.play("x"), 0);
+    EXPECT_FALSE(voice.add("x", "nothing-here.mp3"));
+    size_t missing = 0;
+    for (auto& r : rig.audio().records()) missing += r.what == "missing";
+    EXPECT_EQ(missing, 1u);  // reported once per file
+    voice.add("x", "short.mp3");
+    voice.removeAll();
+    EXPECT_FALSE(voice.has("x"));
+    voice.setVolume(3);
+    EXPECT_DOUBLE_EQ(voice.volume(), 1);
+}
+
+TEST(Audio, ReservedChannelsAreKeptOutOfTheFreeOnes) {
+    AudioRig rig;
+    auto& a = rig.audio();
+    EXPECT_EQ(a.freeChannel(), 1);
+    a.reserveChannels(7);
+    EXPECT_EQ(a.freeChannel(), 8);
+    auto clip = a.load("long.mp3");
+    for (int ch = 8; ch <= 15; ++ch) a.play(ch, clip, 1);
+    EXPECT_EQ(a.freeChannel(), 17);  // the music channel is never handed out
+}
+
+TEST(Audio, MusicStreamsLoopsAndFades) {
+    AudioRig rig;
+    engine::MusicPlayer music(rig.audio(), 0.7);
+    music.addTrack("music.mp3", "MainMusic");
+    EXPECT_FALSE(music.playing());
+    music.play();
+    EXPECT_TRUE(music.playing());
+    EXPECT_TRUE(rig.audio().isActive(engine::Audio::kMusicChannel));
+    rig.engine->advance(5000);  // longer than the track: it repeats
+    EXPECT_TRUE(music.playing());
+    music.setVolume(0.2);
+    EXPECT_DOUBLE_EQ(rig.audio().musicVolume(), 0.2);
+    music.fadeOut(1000);
+    rig.engine->advance(900);
+    EXPECT_TRUE(music.playing());
+    rig.engine->advance(200);
+    EXPECT_FALSE(music.playing());
+    EXPECT_DOUBLE_EQ(rig.audio().musicVolume(), 0.2);  // the stored volume is back
+}
+
+TEST(Audio, AWindowEngineWithoutASoundDeviceFallsBackToSilence) {
+    // The dummy driver opens; a driver that does not exist makes the mixer fail.
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    engine::EngineOptions o;
+    o.headless = false;
+    o.windowWidth = 64;
+    o.windowHeight = 48;
+    engine::Engine e(o);
+    unsetenv("SDL_AUDIODRIVER");
+    if (!e.video()) GTEST_SKIP() << "no display for a window";
+    EXPECT_STREQ(e.audio().outputName(), "silent");
+}
+
+}  // namespace
