@@ -8,12 +8,12 @@ cd "$(dirname "$0")"
 REQUIRED=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
+  libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libsodium-dev
   librsvg2-bin nodejs npm ca-certificates
   fonts-dejavu-core fonts-comic-neue fonts-sil-andika
 )
 # Voice prompts and sound effects are made with these when they are there.
-OPTIONAL=(sox festival festvox-us-slt-hts)
+OPTIONAL=(sox libsox-fmt-mp3 festival festvox-us-slt-hts)
 
 need_debian_packages "${REQUIRED[@]}" -- "${OPTIONAL[@]}"
 need_node_modules "$PWD"

@@ -10,14 +10,15 @@ ROOT=$PWD
 REQUIRED=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
+  libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libsodium-dev
   librsvg2-bin nodejs npm ca-certificates
   fonts-dejavu-core fonts-comic-neue fonts-sil-andika
-  libgtest-dev googletest libbenchmark-dev
+  libgtest-dev googletest libbenchmark-dev libcpp-httplib-dev
   xvfb xauth imagemagick
+  sox libsox-fmt-mp3 festival festvox-us-slt-hts
   postgresql
 )
-OPTIONAL=(sox festival festvox-us-slt-hts)
+OPTIONAL=(pocketsphinx pocketsphinx-en-us)
 
 need_debian_packages "${REQUIRED[@]}" -- "${OPTIONAL[@]}"
 need_node_modules "$ROOT"

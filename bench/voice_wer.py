@@ -105,6 +105,12 @@ def main():
     print("worst ten clips (error rate, clip, words, heard):")
     for rate, path, ref, hyp in results[:10]:
         print(f"  {rate:5.0%}  {path}\n         said: {ref}\n        heard: {hyp}")
+    for folder in ("questions", "numbers", "spelling"):
+        part = [r for r in results if f"/{folder}/" in r[1]]
+        n = sum(len(r[2].split()) for r in part)
+        e = sum(round(r[0] * len(r[2].split())) for r in part)
+        if n:
+            print(f"{folder}: {len(part)} clips, word error rate {e / n:.1%}")
     if words:
         print(f"clips: {len(results)}  words: {words}  errors: {errors}  word error rate: {errors / words:.1%}")
     return 0

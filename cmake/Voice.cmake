@@ -10,8 +10,12 @@
 find_program(PEMDOR_TEXT2WAVE text2wave)
 find_program(PEMDOR_SOX sox)
 if(NOT PEMDOR_TEXT2WAVE OR NOT PEMDOR_SOX)
-  message(FATAL_ERROR "text2wave or sox not found: install the Debian packages festival, "
-                      "festvox-us-slt-hts, sox and libsox-fmt-mp3 (./run.sh and ./test.sh install them)")
+  # The app runs without its sounds (each missing clip is logged once); the tests need them.
+  message(WARNING "text2wave or sox not found: the build makes no sounds. Install the Debian "
+                  "packages festival, festvox-us-slt-hts, sox and libsox-fmt-mp3 (./test.sh does)")
+  add_custom_target(voice)
+  add_dependencies(pemdor voice)
+  return()
 endif()
 if(NOT EXISTS /usr/share/festival/voices/us/cmu_us_slt_arctic_hts)
   message(WARNING "festival's HTS voice is missing: install festvox-us-slt-hts")

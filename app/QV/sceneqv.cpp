@@ -5,8 +5,20 @@
 
 using namespace QV::Classes;
 
+namespace {
+// A headless run (tests, benchmarks) never touches the desktop's credential store.
+std::unique_ptr<QV::Classes::Models::KeyStore> keyStoreFor(App& app) {
+    if (app.engine().headless()) return std::make_unique<QV::Classes::Models::MemoryKeyStore>();
+    return QV::Classes::Models::platformKeyStore();
+}
+}  // namespace
+
 SceneQV::SceneQV(App& app)
-    : AppScene(app), globals_(std::make_unique<QV::QVGlobals>(app)), background_(app), hud_(app), stats_(app) {
+    : AppScene(app),
+      globals_(std::make_unique<QV::QVGlobals>(app, keyStoreFor(app))),
+      background_(app),
+      hud_(app),
+      stats_(app) {
     // Loading the family area runs the settings set-up, once per run.
     globals_->setUp();
 }

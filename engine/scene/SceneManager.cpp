@@ -128,6 +128,12 @@ bool SceneManager::showOverlay(const std::string& name, SceneOptions opt) {
     if (overlay_) hideOverlay();
     ++depth_;
     Scene* ov = obtain(name, opt.params);
+    if (hiding_ == name) {
+        // Still leaving from its last showing: that exit is dropped.
+        tweens_.cancelObject(ov->view.get());
+        hiding_.clear();
+        --busy_;
+    }
     overlay_ = ov;
     overlayModal_ = opt.isModal;
     ov->view->x = ov->view->y = 0;
@@ -154,10 +160,13 @@ void SceneManager::hideOverlay(Effect effect, double time) {
     ++depth_;
     ov->hide(ScenePhase::Will);
     std::string name = ov->name();
+    hiding_ = name;
     auto done = [this, name]() {
         ++depth_;
         --busy_;
-        if (Scene* o = get(name)) {
+        if (hiding_ == name) hiding_.clear();
+        // Shown again while it was hiding: the new showing keeps it.
+        if (Scene* o = get(name); o && o != overlay_) {
             o->view->removeSelf();
             o->hide(ScenePhase::Did);
             pendingRemovals_.push_back(name);

@@ -70,6 +70,7 @@ private:
     Scene* overlay_ = nullptr;
     bool overlayModal_ = false;
     std::vector<std::string> pendingRemovals_;
+    std::string hiding_;  // the overlay whose exit is under way
     int busy_ = 0;
     int depth_ = 0;
 };

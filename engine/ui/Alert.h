@@ -21,6 +21,7 @@ struct AlertEvent {
 using AlertCallback = std::function<void(const AlertEvent&)>;
 using AlertId = uint64_t;
 
+// One alert as it was asked for.
 struct Alert {
     AlertId id = 0;
     std::string title;

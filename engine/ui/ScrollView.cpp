@@ -44,6 +44,11 @@ double ScrollView::limit(double v, double max, bool bounce) const {
 void ScrollView::scrollTo(double sx, double sy) {
     content_->x = opt_.horizontalScrollDisabled ? 0 : -std::clamp(sx, 0.0, maxScrollX());
     content_->y = opt_.verticalScrollDisabled ? 0 : -std::clamp(sy, 0.0, maxScrollY());
+    Point p = scrollPosition();
+    atTop_ = p.y <= 0;
+    atBottom_ = p.y >= maxScrollY();
+    atLeft_ = p.x <= 0;
+    atRight_ = p.x >= maxScrollX();
 }
 
 void ScrollView::setScrollSize(double w, double h) {
@@ -58,6 +63,7 @@ bool ScrollView::handleTouch(const TouchEvent& e) {
         case TouchPhase::Began:
             grabbedAt_ = scrollPosition();
             dragging_ = false;
+            notify("began");
             return true;
         case TouchPhase::Moved: {
             double dx = e.x - e.xStart, dy = e.y - e.yStart;
@@ -67,6 +73,8 @@ bool ScrollView::handleTouch(const TouchEvent& e) {
                 content_->x = -limit(grabbedAt_.x - dx, maxScrollX(), opt_.isBounceEnabled);
             if (!opt_.verticalScrollDisabled)
                 content_->y = -limit(grabbedAt_.y - dy, maxScrollY(), opt_.isBounceEnabled);
+            notify("moved");
+            notifyLimits();
             return true;
         }
         case TouchPhase::Ended:
@@ -74,10 +82,31 @@ bool ScrollView::handleTouch(const TouchEvent& e) {
             dragging_ = false;
             Point p = scrollPosition();
             scrollTo(p.x, p.y);  // back within the ends after a bounce
+            notify("ended");
             return true;
         }
     }
     return false;
+}
+
+void ScrollView::notify(const std::string& phase) {
+    if (scrollListener_) scrollListener_({.phase = phase});
+}
+
+void ScrollView::notifyLimits() {
+    Point p = scrollPosition();
+    auto check = [this](bool now, bool& was, const char* direction) {
+        if (now && !was && scrollListener_) scrollListener_({.phase = "moved", .limitReached = true, .direction = direction});
+        was = now;
+    };
+    if (!opt_.verticalScrollDisabled && maxScrollY() > 0) {
+        check(p.y <= 0, atTop_, "top");
+        check(p.y >= maxScrollY(), atBottom_, "bottom");
+    }
+    if (!opt_.horizontalScrollDisabled && maxScrollX() > 0) {
+        check(p.x <= 0, atLeft_, "left");
+        check(p.x >= maxScrollX(), atRight_, "right");
+    }
 }
 
 std::shared_ptr<ScrollView> newScrollView(Group* parent, const ScrollViewOptions& opt) {

@@ -3,8 +3,10 @@
 // buttons go into content(). Its top-left corner is its position.
 #include "engine/display/Display.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace engine {
 
@@ -19,7 +21,22 @@ struct ScrollViewOptions {
     // when the finger lifts; without it the content stops at its ends.
     bool isBounceEnabled = true;
     std::optional<Color> backgroundColor{};  // none: transparent, yet it still takes touches
+    // A mask picture for the window; the window's own box clips either way, so a mask that
+    // is missing only changes nothing about what shows.
+    std::string maskFile{};
+    // Slow-down of a fling per frame; kept for views that name one.
+    double friction = 0.972;
 };
+
+// What a scroll listener hears: the touch phase ("began", "moved", "ended") and, when a
+// drag has just brought the content to one of its ends, which one ("top", "bottom", "left",
+// "right"). An end is reported once until the content leaves it again.
+struct ScrollEvent {
+    std::string phase;
+    bool limitReached = false;
+    std::string direction;
+};
+using ScrollListener = std::function<void(const ScrollEvent&)>;
 
 class ScrollView : public Container {
 public:
@@ -41,12 +58,16 @@ public:
     double maxScrollX() const;
     double maxScrollY() const;
     bool dragging() const { return dragging_; }
+    const ScrollViewOptions& options() const { return opt_; }
+    void onScroll(ScrollListener fn) { scrollListener_ = std::move(fn); }
 
     // Handles one touch phase; also installed as the view's touch listener.
     bool handleTouch(const TouchEvent& e);
 
 private:
     double limit(double v, double max, bool bounce) const;
+    void notify(const std::string& phase);
+    void notifyLimits();
 
     ScrollViewOptions opt_;
     GroupPtr content_;
@@ -54,6 +75,9 @@ private:
     double scrollW_, scrollH_;
     bool dragging_ = false;
     Point grabbedAt_{};  // scroll position when the touch began
+    ScrollListener scrollListener_;
+    // The ends the content rests at now, so each is reported once per arrival.
+    bool atTop_ = true, atBottom_ = false, atLeft_ = true, atRight_ = false;
 };
 
 // Makes a scroll view and inserts it into parent.

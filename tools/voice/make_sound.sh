@@ -51,5 +51,7 @@ music:funny-farm) # a bouncy tune over an oom-pah bass, about 13 s, made to loop
   ;;
 esac
 mkdir -p "$(dirname "$out")"
-"$sox" "$tmp/all.wav" -t "$type" $enc "$tmp/out.$type" norm -2
+# Effects sit a little under the voice, which peaks about 10 dB below full scale.
+level=-8; [ "$kind" = music ] && level=-10
+"$sox" "$tmp/all.wav" -t "$type" $enc "$tmp/out.$type" norm $level
 mv "$tmp/out.$type" "$out"

@@ -1,3 +1,4 @@
+#include "QV/Classes/Models/SecretServiceKeyStore.h"
 #include "QV/QVGlobals.h"
 #include "app/QV/FamilyRun.h"
 
@@ -186,6 +187,25 @@ TEST(QVGlobals, ActiveChildReadersCopeWithMissingChildren) {
     EXPECT_EQ(QV::childNameOf(*QV::activeChildEntry(qv)), "Ann");
     qv["activeChild"] = 2;
     EXPECT_FALSE(QV::activeChildEntry(qv));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeyStore, WithoutASessionBusSecretsStayInMemory) {
+    const char* old = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    std::string saved = old ? old : "";
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    EXPECT_EQ(QV::Classes::Models::openSecretServiceKeyStore(), nullptr);
+    auto store = QV::Classes::Models::platformKeyStore();
+    EXPECT_EQ(store->describe(), "memory for this run");
+    EXPECT_FALSE(store->get("userPassword"));
+    EXPECT_TRUE(store->put("userPassword", "p"));
+    EXPECT_EQ(store->get("userPassword"), "p");
+    store->erase("userPassword");
+    EXPECT_FALSE(store->get("userPassword"));
+    if (old) setenv("DBUS_SESSION_BUS_ADDRESS", saved.c_str(), 1);
 }
 
 }  // namespace

@@ -102,7 +102,12 @@ TEST(FamilyScene, AWeekOfRowsFillsTheTableAndTheModes) {
 
     // The report button while the report is up: one report, back in Summary at the top.
     stats.scrollView()->scrollTo(0, 300);
+    run.h.engine().audio().clearRecords();
     ASSERT_TRUE(run.h.tapNamed("qvStatsBtn"));
+    ASSERT_FALSE(run.h.engine().audio().records().empty());
+    EXPECT_EQ(run.h.engine().audio().records()[0].what, "play");
+    EXPECT_EQ(run.h.engine().audio().records()[0].file, "media/audio/popbutton.mp3") << "the button's own click";
+    EXPECT_DOUBLE_EQ(run.h.engine().audio().records()[0].volume, 0.5);
     ASSERT_TRUE(run.h.tapNamed("qvStatsBtn"));
     run.h.advance(600);
     EXPECT_EQ(stats.mode(), QV::Classes::Screens::StatsMode::Summary);

@@ -124,17 +124,20 @@ TEST(Audio, MusicStreamsLoopsAndFades) {
     EXPECT_DOUBLE_EQ(rig.audio().musicVolume(), 0.2);  // the stored volume is back
 }
 
-TEST(Audio, AWindowEngineWithoutASoundDeviceFallsBackToSilence) {
-    // The dummy driver opens; a driver that does not exist makes the mixer fail.
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+TEST(Audio, AWindowEngineUsesTheMixerAndASecondFallsBackToSilence) {
+    // CI has no sound card: SDL's dummy driver takes the sound and drops it.
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    if (!driver || std::string(driver) != "dummy") GTEST_SKIP() << "needs SDL_AUDIODRIVER=dummy";
     engine::EngineOptions o;
     o.headless = false;
     o.windowWidth = 64;
     o.windowHeight = 48;
-    engine::Engine e(o);
-    unsetenv("SDL_AUDIODRIVER");
-    if (!e.video()) GTEST_SKIP() << "no display for a window";
-    EXPECT_STREQ(e.audio().outputName(), "silent");
+    engine::Engine first(o);
+    if (!first.video()) GTEST_SKIP() << "no display for a window";
+    EXPECT_STREQ(first.audio().outputName(), "SDL2_mixer");
+    // The one audio device is taken: the second engine plays silently instead of failing.
+    engine::Engine second(o);
+    EXPECT_STREQ(second.audio().outputName(), "silent");
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ void Spelling::startGame() {
         sendApp("onBeginSpellTheWord", {{"word", word_}});
         return true;
     });
+    // A press on the button is the button's: a letter lying beneath it is not picked up.
+    play->onTouch([](const engine::TouchEvent&) { return true; });
 
     createAnswerWord();
     createRandomLetters();

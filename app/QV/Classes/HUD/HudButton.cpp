@@ -5,7 +5,12 @@
 namespace QV::Classes::HUD {
 
 HudButton::HudButton(App& app, std::string picture, std::string name, double defaultX)
-    : Component(app), path_(std::move(picture)), name_(std::move(name)), defaultX_(defaultX) {}
+    : Component(app), path_(std::move(picture)), name_(std::move(name)), defaultX_(defaultX) {
+    sound_ = std::make_unique<engine::ClipPlayer>(app.engine().audio(), std::vector<int>{4, 2, 3, 5, 6}, 0.5);
+    sound_->add("popbutton", "media/audio/popbutton.mp3");
+}
+
+void HudButton::click() { sound_->play("popbutton"); }
 
 void HudButton::init(const ::Classes::Params& p) {
     Component::init({.scene = nullptr, .disp = p.disp, .view = p.view});

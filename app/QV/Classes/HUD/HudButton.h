@@ -1,8 +1,10 @@
 #pragma once
 // The shape of the top bar's buttons: a 100 x 90 picture at (x, y) that pops in when made and
-// runs the button's action when tapped.
+// runs the button's action when tapped. Each button has its own click player.
 #include "Classes/Component.h"
+#include "engine/audio/ClipPlayer.h"
 
+#include <memory>
 #include <string>
 
 namespace QV::Classes::HUD {
@@ -16,7 +18,11 @@ public:
     engine::Image* picture() const { return picture_.get(); }
 
 protected:
+    // The button's own "popbutton" click.
+    void click();
+
     engine::Bus* sceneBus_ = nullptr;
+    std::unique_ptr<engine::ClipPlayer> sound_;
 
 private:
     std::string path_, name_;

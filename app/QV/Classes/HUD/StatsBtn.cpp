@@ -6,6 +6,7 @@
 namespace QV::Classes::HUD {
 
 void StatsBtn::action() {
+    click();
     if (sceneBus_) sceneBus_->dispatch("onQVState", "showScreen", {{"screen", Screens::kStatsScreen}});
     (*app_.qvSettings)["activeScreen"] = 8;
 }

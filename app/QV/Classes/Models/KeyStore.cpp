@@ -1,5 +1,7 @@
 #include "QV/Classes/Models/KeyStore.h"
 
+#include "QV/Classes/Models/SecretServiceKeyStore.h"
+
 namespace QV::Classes::Models {
 
 std::optional<std::string> MemoryKeyStore::get(const std::string& key) {
@@ -14,8 +16,9 @@ bool MemoryKeyStore::put(const std::string& key, const std::string& value) {
 }
 
 std::unique_ptr<KeyStore> platformKeyStore() {
-    // The build carries no desktop credential service client yet, so secrets stay in memory
-    // for the run and the family area logs in afresh on the next one.
+    if (auto secrets = openSecretServiceKeyStore()) return secrets;
+    // No credential service: the secrets last for this run only, and the family area logs
+    // in afresh on the next one.
     return std::make_unique<MemoryKeyStore>();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/TableLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace QV::Classes::Screens {
 
@@ -56,6 +57,16 @@ std::shared_ptr<engine::Text> leftAligned(engine::Group& in, const std::string& 
     return t;
 }
 }  // namespace
+
+void StatsScreen::fitWidth(engine::Text& t, double width) const {
+    // Long activity names would run under the bar: they get a smaller size instead.
+    auto* painter = app_.engine().painter();
+    if (!painter) return;
+    painter->measure(t);
+    if (t.width() <= width || t.width() <= 0) return;
+    t.size = std::floor(t.size * width / t.width());
+    painter->measure(t);
+}
 
 StatsScreen::StatsScreen(App& app) : FamilyScreen(app, {kStatsScreen}, true) {}
 
@@ -179,7 +190,9 @@ void StatsScreen::shareRows(const std::vector<ShareRow>& rows, engine::Color gre
         auto r = list.row(i);
         const std::string n = std::to_string(i);
         box(c, r.x, r.y, r.w, r.h, kCream)->name = "statsRow_" + n;
-        leftAligned(c, rows[i].label, 22, r.x + 20, r.centerY())->name = "rowLabel_" + n;
+        auto label = leftAligned(c, rows[i].label, 22, r.x + 20, r.centerY());
+        label->name = "rowLabel_" + n;
+        fitWidth(*label, kBarLeft - 12 - (r.x + 20));
         auto red = box(c, kBarLeft, r.centerY() - 15, kBarLength, 30, kRed, 10);
         red->name = "redBar_" + n;
         if (rows[i].share > 0) {

@@ -42,6 +42,7 @@ private:
     void selectorBtns();
     void shareRows(const std::vector<ShareRow>& rows, engine::Color green);
     StatsFigures figures() const;
+    void fitWidth(engine::Text& t, double width) const;
     engine::Group& content() { return scroll_->content(); }
 
     StatsMode mode_ = StatsMode::Summary;

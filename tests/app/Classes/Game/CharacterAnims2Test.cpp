@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 using Classes::Game::CharacterAnims2;
@@ -125,6 +127,8 @@ TEST(CharacterAnims2, TheActivityAndSubjectMenuShowIt) {
     h.advance(600);
     ASSERT_EQ(h.app().scenes().currentName(), "scenelevelmenu");
     EXPECT_NE(h.find("characterSprite"), nullptr);
+    if (const char* dir = std::getenv("PEMDOR_SCREENSHOT_DIR"))
+        EXPECT_TRUE(h.engine().renderToPNG(std::filesystem::path(dir) / "subject-menu-character.png"));
     ASSERT_TRUE(h.tapNamed("multiply"));
     h.advance(900);
     ASSERT_EQ(h.app().scenes().currentName(), "scenegame");

@@ -33,7 +33,11 @@ TEST(Spelling, EverySpellingWordHasItsClipRow) {
     std::set<std::string> files;
     for (std::string line; std::getline(in, line);)
         if (auto tab = line.find('\t'); tab != std::string::npos && line[0] != '#') files.insert(line.substr(0, tab));
-    for (auto& w : Words::get().spelling) EXPECT_TRUE(files.count("media/audio/spelling/" + w + ".mp3")) << w;
+    for (auto& w : Words::get().spelling) {
+        const std::string file = "media/audio/spelling/" + w + ".mp3";
+        EXPECT_TRUE(files.count(file)) << w;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(PEMDOR_ASSET_DIR) / file)) << w;
+    }
     for (char c = 'a'; c <= 'z'; ++c) EXPECT_TRUE(files.count(std::string("media/audio/letters/") + c + ".mp3")) << c;
     EXPECT_TRUE(files.count("media/audio/fx/click-right.mp3"));
     EXPECT_TRUE(files.count("media/audio/questions/spell-the-word.mp3"));
@@ -225,4 +229,33 @@ TEST(Spelling, HomeDuringTheReadOutCancelsTheRest) {
     EXPECT_EQ(s.sceneCount("questionFinished"), 0u);
     EXPECT_EQ(s.act.group->numChildren(), 0u);
     EXPECT_EQ(s.h.app().timers().activeCount(&s.act), 0u);
+}
+
+TEST(Spelling, PlayButtonOverALetterOnlyRepeatsTheWord) {
+    Solo<Spelling> s;
+    s.start();
+    auto* play = s.h.find("spellingPlay");
+    auto& l = s.act.letters[0];
+    l.image->x = play->x;  // scattered right under the button
+    l.image->y = play->y;
+    play->parent()->toFront(play);
+    s.h.clearEvents();
+    s.h.tap(play->x, play->y);
+    EXPECT_EQ(s.h.phases(), std::vector<std::string>{"onBeginSpellTheWord"});
+}
+
+TEST(Spelling, HomeLeavesOtherTransitionsOfTheAppRunning) {
+    Solo<Spelling> s;
+    s.start();
+    auto star = engine::newCircle(s.layer.get(), 10, 10, 5, {});
+    bool finished = false;
+    s.h.app().transitions().to(star, {.x = 500}, {.time = 1000, .onComplete = [&] {
+                                   finished = true;
+                                   star->removeSelf();
+                               }});
+    dragPiece(s.h, s.act.letters[0].image, 900, 740);  // a shake under way
+    s.bus.dispatch("onGameState", "homeBtn");
+    s.h.advance(1100);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(star->parent(), nullptr);
 }

@@ -159,7 +159,9 @@ TEST(DecimalBubbles, WrongThenRightTapsSendTheirEventsReportsAndFinishOnce) {
     EXPECT_DOUBLE_EQ(m.run.h.find("bubbleText" + std::to_string(right))->alpha, 1);
     EXPECT_DOUBLE_EQ(m.run.h.find("bubbleText" + std::to_string(right))->xScale, 1);
     for (int s = 1; s <= 4; ++s)
-        if (s != right && s != wrong) EXPECT_NEAR(m.run.h.find("bubble" + std::to_string(s))->alpha, 0, 1e-9);
+        if (s != right && s != wrong) {
+            EXPECT_NEAR(m.run.h.find("bubble" + std::to_string(s))->alpha, 0, 1e-9);
+        }
     m.advance(940);  // 1460 ms after the tap
     EXPECT_EQ(m.sceneCount("questionFinished"), 0u);
     m.advance(60);
@@ -206,7 +208,9 @@ TEST(DecimalBubbles, HomeDuringThePopInOrTheFinishEndsEverything) {
         MathRun m("decimalsFractions");
         auto* a = m.start<AddDecimals>("newAddDecimals");
         m.advance(afterRight ? 2400 : 700);
-        if (afterRight) ASSERT_TRUE(m.tapNamed("bubble" + std::to_string(a->positionOfAnswer)));
+        if (afterRight) {
+            ASSERT_TRUE(m.tapNamed("bubble" + std::to_string(a->positionOfAnswer)));
+        }
         auto pieces = piecesOf(*a->group);
         m.bus().dispatch("onGameState", "homeBtn");
         m.advance(3000);

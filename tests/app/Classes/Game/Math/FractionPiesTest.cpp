@@ -212,8 +212,11 @@ TEST(FractionPies, PiesGoWithTheirBubbles) {
     m.advance(520);
     for (int s = 1; s <= 4; ++s) {
         auto* pie = m.run.h.find("bubblePie" + std::to_string(s));
-        if (s == right) EXPECT_DOUBLE_EQ(pie->alpha, 1);
-        else if (s != wrong) EXPECT_NEAR(pie->alpha, 0, 1e-9);
+        if (s == right) {
+            EXPECT_DOUBLE_EQ(pie->alpha, 1);
+        } else if (s != wrong) {
+            EXPECT_NEAR(pie->alpha, 0, 1e-9);
+        }
     }
     EXPECT_DOUBLE_EQ(m.run.h.find("bubbleText" + std::to_string(right))->alpha, 1);
 }

@@ -26,7 +26,9 @@ TEST(Length, OneToFourBarsOfTheAskedLengthAndDifferentOthers) {
         for (int v : a.choices) {
             EXPECT_GE(v, 1);
             EXPECT_LE(v, 12);
-            if (v != a.chosenValue) EXPECT_TRUE(others.insert(v).second) << "distractors differ";
+            if (v != a.chosenValue) {
+                EXPECT_TRUE(others.insert(v).second) << "distractors differ";
+            }
         }
         for (int i = 0; i < a.numberOfRepeats; ++i) EXPECT_EQ(a.choices[a.positions[i] - 1], a.chosenValue);
         ASSERT_EQ(a.bars.size(), 5u);

@@ -150,7 +150,9 @@ TEST(OneShape, EachMemberDrawsItsShapeNumbersAndFourDifferentChoices) {
             EXPECT_EQ(h.appEvents()[0].fields["math"], m.math);
         }
         EXPECT_EQ(slots.size(), size_t(m.slotRange)) << m.phase;
-        if (m.phase == "newPerimeterIrregularShapes") EXPECT_EQ(kinds, (std::set<int>{1, 2}));
+        if (m.phase == "newPerimeterIrregularShapes") {
+            EXPECT_EQ(kinds, (std::set<int>{1, 2}));
+        }
     }
 }
 

@@ -77,6 +77,16 @@ TEST(StatsScreenPicture, AWeekOfPlayDrawsTitleTableAndBars) {
     ASSERT_TRUE(run.h.engine().renderToPNG(shotPath(root, "report-action.png")));
     ASSERT_TRUE(run.h.tapNamed("selector_2"));
     ASSERT_TRUE(run.h.engine().renderToPNG(shotPath(root, "report-detailed.png")));
+    // Dragged to the end: the last rows, their names kept clear of the bars.
+    run.h.engine().drag(500, 700, 500, 100);
+    run.h.engine().drag(500, 700, 500, 100);
+    run.h.engine().drag(500, 700, 500, 100);
+    auto end = shotPath(root, "report-detailed-end.png");
+    ASSERT_TRUE(run.h.engine().renderToPNG(end));
+    auto* longest = dynamic_cast<engine::Text*>(run.h.find("rowLabel_12"));
+    ASSERT_NE(longest, nullptr);
+    EXPECT_EQ(longest->text, "Area in Square Centimetres");
+    EXPECT_LE(longest->x + longest->width(), 307.2) << "the name ends before the bar";
 }
 
 TEST(StatsScreenPicture, AnEmptyStoreDrawsRedBarsOnly) {
@@ -91,6 +101,22 @@ TEST(StatsScreenPicture, AnEmptyStoreDrawsRedBarsOnly) {
         int y = 494 + row * 60 + 30;
         EXPECT_TRUE(shot.is(320, y, 255, 0, 0)) << "row " << row;
     }
+}
+
+TEST(StatsScreenPicture, WithEveryScreenOutTheBackdropAndTheBarRemain) {
+    TempDir root;
+    FamilyRun run;
+    run.open();
+    run.scene()->bus.dispatch("onQVState", "showScreen", {{"screen", "stickersScreen"}});
+    run.h.advance(400);
+    auto png = shotPath(root, "family-backdrop.png");
+    ASSERT_TRUE(run.h.engine().renderToPNG(png));
+    Picture shot(png);
+    ASSERT_NE(shot.s, nullptr);
+    SDL_Color sky = shot.at(300, 400), bar = shot.at(300, 40);
+    EXPECT_GT(sky.b, 200) << "the light sky of the backdrop";
+    EXPECT_GT(bar.b, bar.g) << "the purple top bar";
+    EXPECT_GT(bar.r, bar.g);
 }
 
 }  // namespace

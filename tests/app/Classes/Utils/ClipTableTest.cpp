@@ -1,0 +1,83 @@
+#include "Classes/Game/Words.h"
+#include "Classes/Utils/VoicePrompts.h"
+#include "engine/audio/ClipInfo.h"
+#include "support/SoundFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using Classes::Utils::voicePrompt;
+
+std::set<std::string> tableFiles() {
+    std::set<std::string> files;
+    for (auto& [file, words] : clipTableRows()) files.insert(file);
+    return files;
+}
+
+// Every clip file the sound player and the prompts can ask for, over every value the
+// activities send.
+std::set<std::string> everyClipAskedFor() {
+    std::set<std::string> files;
+    auto add = [&](const std::string& phase, engine::Json fields) {
+        auto p = voicePrompt(engine::Event("onGameState", phase, std::move(fields)));
+        ASSERT_TRUE(p) << phase;
+        for (auto& s : p->steps) files.insert(s.file);
+    };
+    for (int n = 1; n <= 8; ++n) files.insert("media/audio/positive/positive-" + std::to_string(n) + ".mp3");
+    for (int n = 1; n <= 6; ++n) files.insert("media/audio/negative/negative-" + std::to_string(n) + ".mp3");
+    for (auto f : {"fx/wrong", "fx/correct", "popbutton", "funny-farm"}) files.insert(Classes::Utils::clipFile(f));
+    for (auto k : {"verb", "noun", "preposition", "adjective", "adverb"}) add("onGrammar", {{"question", k}});
+    for (auto p : {"onCompleteSentence", "onSyllables", "onMultiplySolve", "onDivideSolve", "onLength",
+                   "onPickAReward", "clickRight"})
+        add(p, engine::Json::object());
+    add("onTensens", {{"type", "sentences"}});
+    for (auto w : {"past", "present", "future"}) add("onTensens", {{"type", "words"}, {"word", w}});
+    for (int a = 1; a <= 99; ++a)
+        for (int b = 1; b <= 99; b += 7) add("onAddDecimals", {{"numberOne", a / 100.0}, {"numberTwo", b / 100.0}});
+    for (int h = 1; h <= 10; ++h) add("onVolume", {{"number", h / 2.0}});
+    for (int t = -40; t <= 212; ++t)
+        for (auto u : {"celcius", "fahrenheit"}) add("onFahrenheit", {{"temp", u}, {"number", t}});
+    for (int k = 1; k <= 99; ++k) {
+        char text[8];
+        std::snprintf(text, sizeof text, "0.%02d", k);
+        add("onDecimaltoFraction", {{"number", text}});
+    }
+    for (int d = 2; d <= 5; ++d)
+        for (int n = 1; n < d; ++n) add("onFractionToDecimal", {{"Nume", n}, {"Dome", d}});
+    for (auto t : {"greatest", "least"}) add("onDecimalFraction", {{"math", "decimalLeastGreate"}, {"type", t}});
+    for (auto m : {"erea", "perimeter"})
+        for (auto t : {"smallest", "greatest"}) add("onGeometry", {{"math", m}, {"type", t}});
+    for (auto m : {"angle", "areaShape", "rectangle", "square", "parimeterShape"}) add("onGeometry", {{"math", m}});
+    for (char c = 'a'; c <= 'z'; ++c) add("onLetter", {{"letter", std::string(1, c)}});
+    for (auto& w : Classes::Game::Words::get().spelling) {
+        add("spellingWord", {{"word", w}});
+        add("onBeginSpellTheWord", {{"word", w}});
+    }
+    return files;
+}
+
+TEST(ClipTable, ListsEveryClipThePlayerCanAskFor) {
+    auto table = tableFiles();
+    for (auto& f : everyClipAskedFor()) EXPECT_TRUE(table.count(f)) << f << " is not in assets/voice/clips.tsv";
+}
+
+TEST(ClipTable, EveryClipWasMadeAndSoundsForASensibleTime) {
+    auto rows = clipTableRows();
+    ASSERT_GT(rows.size(), 200u);
+    for (auto& [file, words] : rows) {
+        auto ms = engine::soundFileDurationMs(std::filesystem::path(PEMDOR_ASSET_DIR) / file);
+        ASSERT_TRUE(ms) << file << " was not made by the build";
+        bool effect = words.rfind("@fx", 0) == 0, music = words.rfind("@music", 0) == 0;
+        double lo = effect ? 50 : music ? 5000 : 250;
+        // About a third of a second per word, with room for a slow voice.
+        double words_n = 1 + std::count(words.begin(), words.end(), ' ');
+        double hi = effect ? 2000 : music ? 60000 : 800 + 700 * words_n;
+        EXPECT_GE(*ms, lo) << file;
+        EXPECT_LE(*ms, hi) << file;
+    }
+}
+
+}  // namespace
