@@ -10,7 +10,7 @@ REQUIRED=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libsodium-dev
   librsvg2-bin nodejs npm ca-certificates
-  fonts-dejavu-core fonts-comic-neue fonts-sil-andika
+  fonts-dejavu-core fonts-comic-neue fonts-sil-andika fonts-urw-base35
 )
 # Voice prompts and sound effects are made with these when they are there.
 OPTIONAL=(sox libsox-fmt-mp3 festival festvox-us-slt-hts)

@@ -12,11 +12,11 @@ REQUIRED=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libsodium-dev
   librsvg2-bin nodejs npm ca-certificates
-  fonts-dejavu-core fonts-comic-neue fonts-sil-andika
+  fonts-dejavu-core fonts-comic-neue fonts-sil-andika fonts-urw-base35
   libgtest-dev googletest libbenchmark-dev libcpp-httplib-dev
   xvfb xauth imagemagick
   sox libsox-fmt-mp3 festival festvox-us-slt-hts
-  postgresql
+  postgresql libcpp-httplib-dev
 )
 OPTIONAL=(pocketsphinx pocketsphinx-en-us)
 
@@ -33,7 +33,11 @@ cmake --build build-test
 # Everything started below is stopped on the way out, whether the tests pass or not.
 SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/pemdor-test.XXXXXX")
 XVFB_PID=
+PEERS_DIR=
 cleanup() {
+  if [ -n "$PEERS_DIR" ]; then
+    tools/peers/stop.sh "$PEERS_DIR" || true
+  fi
   if [ -n "$XVFB_PID" ]; then
     kill "$XVFB_PID" 2>/dev/null || true
     wait "$XVFB_PID" 2>/dev/null || true
@@ -66,7 +70,15 @@ start_xvfb() {
 }
 start_xvfb
 
-# PostgreSQL and the family back end for the integration tests start here (not yet).
+# PostgreSQL 15 and the two Parse applications of the family back end, on loopback. The
+# tests read their addresses and keys from the PEMDOR_TEST_PARSE_* variables.
+PEERS_DIR="$SCRATCH/peers"
+if ! PEMDOR_PEER_WAIT_SECONDS="${PEMDOR_PEER_WAIT_SECONDS:-90}" tools/peers/start.sh "$PEERS_DIR"; then
+  echo "error: the test back end (PostgreSQL and parse-server) did not come up; see the lines above" >&2
+  exit 1
+fi
+# shellcheck disable=SC1091
+. "$PEERS_DIR/env"
 
 # Tests never touch the user's own files.
 export XDG_DATA_HOME="$SCRATCH/data" XDG_CACHE_HOME="$SCRATCH/cache" XDG_CONFIG_HOME="$SCRATCH/config"

@@ -12,10 +12,15 @@
 #include "Classes/keysettings.h"
 #include "fonts.h"
 #include "QV/sceneqv.h"
+#include "quindarvelAssets/quindarvel.h"
 #include "scenegame.h"
 #include "scenelevelmenu.h"
 #include "scenemenu.h"
 #include "scenesettings.h"
+#include "sceneinfo.h"
+#include "scenetrainingmenu.h"
+#include "scenesettings_old.h"
+#include "scenecommoncore.h"
 
 #include <chrono>
 
@@ -39,6 +44,7 @@ App::App(AppOptions opt)
 
 App::~App() {
     // Scenes and services listen on the buses and the engine; they go before either.
+    quindarvel_.reset();
     engine_->scenes().destroyAll();
     gameAnalytics_.reset();
     sound_.reset();
@@ -65,6 +71,11 @@ void App::registerScenes() {
     s.registerScene("scenegame", [this] { return std::make_unique<SceneGame>(*this); });
     s.registerScene("QV.sceneqv", [this] { return std::make_unique<SceneQV>(*this); });
     s.registerScene("scenesettings", [this] { return std::make_unique<SceneSettings>(*this); });
+    // Screens that no menu leads to; they are opened by their own buttons.
+    s.registerScene("sceneinfo", [this] { return std::make_unique<SceneInfo>(*this); });
+    s.registerScene("scenetrainingmenu", [this] { return std::make_unique<SceneTrainingMenu>(*this); });
+    s.registerScene("scenesettings old", [this] { return std::make_unique<SceneSettingsOld>(*this); });
+    s.registerScene("scenecommoncore", [this] { return std::make_unique<SceneCommonCore>(*this); });
 }
 
 void App::start() {

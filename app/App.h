@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace Classes::Ads { class AdController; }
+namespace quindarvelAssets { class Quindarvel; }
 namespace Classes::Utils {
 class Days;
 class SecondsTracker;
@@ -88,6 +89,9 @@ public:
     // Today's day stamp by the app's clock.
     int64_t today();
 
+    // The second family front end's page router, made at its first use.
+    quindarvelAssets::Quindarvel& quindarvel();
+
 private:
     void registerScenes();
 
@@ -105,4 +109,6 @@ private:
     std::unique_ptr<Classes::Utils::Database> database_;
     std::unique_ptr<Classes::Utils::Sound> sound_;
     std::unique_ptr<Classes::Utils::GameAnalytics> gameAnalytics_;
+    // Last, so it goes first: its pages lie on the stage and use the services above.
+    std::unique_ptr<quindarvelAssets::Quindarvel> quindarvel_;
 };

@@ -28,6 +28,16 @@ void AppConfig::apply(const std::map<std::string, std::string>& values) {
         {"MAKER_WEB_ADDRESS", [this](const std::string& v) { makerWebAddress = v; }},
         {"MUSICIAN_NAME", [this](const std::string& v) { musicianName = v; }},
         {"COPYRIGHT_NOTICE", [this](const std::string& v) { copyrightNotice = v; }},
+        {"QV_BACKEND_BASE", [this](const std::string& v) { qvBackEndBase = v; }},
+        {"QV_FEED_BASE", [this](const std::string& v) { qvFeedBase = v; }},
+        {"PARSE_CONTROLLER_BASE", [this](const std::string& v) { parseControllerBase = v; }},
+        {"PARSE_CONTROLLER_APP_ID", [this](const std::string& v) { parseControllerAppId = v; }},
+        {"PARSE_CONTROLLER_REST_KEY", [this](const std::string& v) { parseControllerRestKey = v; }},
+        {"PARSE_REST_BASE", [this](const std::string& v) { parseRestBase = v; }},
+        {"PARSE_REST_APP_ID", [this](const std::string& v) { parseRestAppId = v; }},
+        {"PARSE_REST_REST_KEY", [this](const std::string& v) { parseRestRestKey = v; }},
+        {"PARSE_SCORE_CHILD_ID", [this](const std::string& v) { parseScoreChildId = v; }},
+        {"PARSE_TIMEOUT_SECONDS", [this](const std::string& v) { parseTimeoutSeconds = std::strtod(v.c_str(), nullptr); }},
     };
     for (auto& [name, value] : values)
         if (auto it = setters.find(name); it != setters.end()) it->second(value);

@@ -35,6 +35,26 @@ struct AppConfig {
     std::string musicianName = "Tilda Marrow";
     std::string copyrightNotice = "Copyright \u00A9 2026 Quindarvel. All rights reserved.";
 
+    // The second family front end: its JSON back end (ends with "/"; the request paths begin
+    // with "/") and the site that serves its recommendation feed and the feed's pictures.
+    std::string qvBackEndBase = "https://api.quindarvel.com/";
+    std::string qvFeedBase = "https://www.quindarvel.com";
+
+    // The family back end: two applications of the hosted Parse service, one for the
+    // back-end controller and one for the REST client. Bases carry no trailing "/" (request
+    // paths begin with "/1/"); ids and REST keys are secrets: never in a box file or the log.
+    std::string parseControllerBase = "https://api.parse.com";
+    std::string parseControllerAppId = "Qm7Tz2Kp9WvR4cXn8LbY1dHs6FgJ3aEu5NoV0iZq";
+    std::string parseControllerRestKey = "Hx4Wq9Lm2Pz7Kc1Rv8Tb5Ny3Jd6Fs0Ga9Ue4Oi7M";
+    std::string parseRestBase = "https://api.parse.com";
+    std::string parseRestAppId = "Zr8Yb3Nc6Vd1Xe9Wf4Ug7Th2Si5Rj0Qk3Pl8Om1L";
+    std::string parseRestRestKey = "Bt5Cu2Dv9Ew6Fx3Gy0Hz7Ia4Jb1Kc8Ld5Me2Nf9O";
+    // The child record the score records and the score query are tied to where no child is
+    // known (ten letters and digits).
+    std::string parseScoreChildId = "Wd4Kq8Zm2P";
+    // How long one back-end request may take before it counts as failed.
+    double parseTimeoutSeconds = 15;
+
     // The process's environment overrides the defaults above.
     static AppConfig fromEnvironment();
     // Applies overrides from name → value pairs (names as in the environment, without prefix).

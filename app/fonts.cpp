@@ -10,6 +10,7 @@ std::map<std::string, std::filesystem::path> appFonts() {
         {"GROBOLD", "/usr/share/fonts/truetype/andika/Andika-Bold.ttf"},
         {"MarkerFelt-Wide", "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf"},
         {"ArialRoundedMTBold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+        {"Arial", "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf"},
     };
     const std::filesystem::path fallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     std::map<std::string, std::filesystem::path> fonts;

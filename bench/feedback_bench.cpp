@@ -32,6 +32,7 @@ AppOptions headless(const std::filesystem::path& docs) {
 
 }  // namespace
 
+// range(0) bursts at once; range(1) 1 to draw the frame as well as update it.
 static void BM_BurstBusiestFrame(benchmark::State& state) {
     auto docs = freshFolder();
     {
@@ -48,7 +49,7 @@ static void BM_BurstBusiestFrame(benchmark::State& state) {
                 bus.dispatch("onGameState", "particles", {{"x", 150 + 140 * i}, {"y", 384}});
             state.ResumeTiming();
             app.engine().advance(engine::Engine::kFrameMs);
-            app.engine().render();
+            if (state.range(1)) app.engine().render();
             state.PauseTiming();
             app.engine().advance(1100);  // the pieces go
             state.ResumeTiming();
@@ -57,7 +58,10 @@ static void BM_BurstBusiestFrame(benchmark::State& state) {
     }
     std::filesystem::remove_all(docs);
 }
-BENCHMARK(BM_BurstBusiestFrame)->Arg(1)->Arg(6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BurstBusiestFrame)
+    ->ArgsProduct({{0, 1, 6}, {0, 1}})
+    ->ArgNames({"bursts", "drawn"})
+    ->Unit(benchmark::kMicrosecond);
 
 // The sound's part of start-up in a window run: opening the device, setting up the players
 // and starting the music stream (clips load when first asked for).

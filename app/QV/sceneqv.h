@@ -5,6 +5,7 @@
 #include "AppScene.h"
 #include "QV/Classes/Background/Background.h"
 #include "QV/Classes/HUD/HUD.h"
+#include "QV/Classes/Models/ParseController.h"
 #include "QV/Classes/Screens/StatsScreen.h"
 #include "QV/QVGlobals.h"
 
@@ -21,6 +22,7 @@ public:
     QV::QVGlobals& globals() { return *globals_; }
     QV::Classes::Screens::StatsScreen& statsScreen() { return stats_; }
     QV::Classes::HUD::HUD& hud() { return hud_; }
+    QV::Classes::Models::ParseController& parseController() { return *parse_; }
 
     engine::GroupPtr backdropLayer, screensLayer, topBarLayer;
 
@@ -29,5 +31,6 @@ private:
     QV::Classes::Background::Background background_;
     QV::Classes::HUD::HUD hud_;
     QV::Classes::Screens::StatsScreen stats_;
+    std::unique_ptr<QV::Classes::Models::ParseController> parse_;
     std::vector<engine::ListenerHandle> listeners_;
 };

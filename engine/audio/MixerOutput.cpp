@@ -36,8 +36,8 @@ public:
             gDevice = nullptr;
         }
         Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The audio subsystem and the decoders stay loaded for the next device of the process:
+        // unloading them loses track of memory their libraries keep for the process's life.
     }
 
     const char* name() const override { return "SDL2_mixer"; }
@@ -102,15 +102,13 @@ std::unique_ptr<AudioOutput> openMixerOutput(int channels, std::string& error) {
         error = "the audio device is in use by another engine";
         return nullptr;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         error = Mix_GetError();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     auto out = std::make_unique<MixerOutput>(std::min(channels, 62));

@@ -48,6 +48,7 @@ Engine::Engine(EngineOptions opt)
     if (!sound) sound = makeSilentOutput();
     audio_ = std::make_unique<Audio>(std::move(sound), timers_, *clock_, log_, opt_.assetDir,
                                      [this](std::function<void()> fn) { post(std::move(fn)); });
+    http_ = std::make_unique<Http>([this](std::function<void()> fn) { post(std::move(fn)); });
 }
 
 Engine::~Engine() {

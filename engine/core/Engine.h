@@ -7,6 +7,7 @@
 #include "engine/display/Display.h"
 #include "engine/display/Touch.h"
 #include "engine/event/Bus.h"
+#include "engine/net/Http.h"
 #include "engine/platform/AdsLayer.h"
 #include "engine/platform/AnalyticsLayer.h"
 #include "engine/platform/Log.h"
@@ -76,6 +77,8 @@ public:
     // Application events: phases "applicationStart", "applicationSuspend",
     // "applicationResume", "applicationExit" of the event "system".
     Bus& system() { return system_; }
+    // HTTP requests; replies arrive on the event loop (through post), never after the engine.
+    Http& http() { return *http_; }
 
     // Runs fn on the event loop at the next frame; safe to call from any thread.
     void post(std::function<void()> fn);
@@ -137,6 +140,8 @@ private:
     bool launchPending_ = false;
     bool quitRequested_ = false;
     std::unique_ptr<Audio> audio_;
+    // Last member, so it goes first: its worker stops before the queue it posts to.
+    std::unique_ptr<Http> http_;
 };
 
 }  // namespace engine

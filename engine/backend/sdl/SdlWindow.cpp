@@ -99,6 +99,14 @@ public:
                     end(fingerToStage(ev.tfinger.x, ev.tfinger.y));
                 break;
             case SDL_WINDOWEVENT: window(ev.window.event); break;
+            // Typed text and editing keys go to the focused text field through the system bus.
+            case SDL_TEXTINPUT: engine_.system().dispatch("textInput", "text", {{"text", std::string(ev.text.text)}}); break;
+            case SDL_KEYDOWN:
+                if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER)
+                    engine_.system().dispatch("key", "down", {{"keyName", "return"}});
+                else if (ev.key.keysym.sym == SDLK_BACKSPACE)
+                    engine_.system().dispatch("key", "down", {{"keyName", "backspace"}});
+                break;
             default: break;
         }
         return true;

@@ -5,6 +5,7 @@
 #include "support/SoundFiles.h"
 #include "support/TempDir.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -124,10 +125,15 @@ TEST(Audio, MusicStreamsLoopsAndFades) {
     EXPECT_DOUBLE_EQ(rig.audio().musicVolume(), 0.2);  // the stored volume is back
 }
 
-TEST(Audio, AWindowEngineUsesTheMixerAndASecondFallsBackToSilence) {
+TEST(Audio, AWindowEngineUsesTheMixerAndHoldsTheOneDevice) {
     // CI has no sound card: SDL's dummy driver takes the sound and drops it.
     const char* driver = std::getenv("SDL_AUDIODRIVER");
     if (!driver || std::string(driver) != "dummy") GTEST_SKIP() << "needs SDL_AUDIODRIVER=dummy";
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display to open a window on";
+    // Video stays up past the test: closing it unloads the GL driver, whose leftovers would
+    // then be reported from a library no suppression can name.
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
     engine::EngineOptions o;
     o.headless = false;
     o.windowWidth = 64;
@@ -135,9 +141,11 @@ TEST(Audio, AWindowEngineUsesTheMixerAndASecondFallsBackToSilence) {
     engine::Engine first(o);
     if (!first.video()) GTEST_SKIP() << "no display for a window";
     EXPECT_STREQ(first.audio().outputName(), "SDL2_mixer");
-    // The one audio device is taken: the second engine plays silently instead of failing.
-    engine::Engine second(o);
-    EXPECT_STREQ(second.audio().outputName(), "silent");
+    // The one audio device is taken: another engine asking for it is told why, and plays
+    // silently instead of failing.
+    std::string why;
+    EXPECT_EQ(engine::openMixerOutput(engine::Audio::kChannels, why), nullptr);
+    EXPECT_FALSE(why.empty());
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 namespace Classes::Game::Grammar {
 
 namespace {
-constexpr const char* kPauseImage = "images/grammar/pause-circle-btn.png";
-constexpr const char* kPlayImage = "images/grammar/play-circle-btn.png";
+constexpr const char* kPauseImage = "images/gamescreen/pause-circle-btn.png";
+constexpr const char* kPlayImage = "images/gamescreen/play-circle-btn.png";
 const engine::Color kBlack{0, 0, 0, 1};
 
 struct KindRow {

@@ -9,7 +9,7 @@
 namespace Classes::Game::Grammar {
 
 namespace {
-constexpr const char* kCardImage = "images/grammar/rect-btn.png";
+constexpr const char* kCardImage = "images/gamescreen/rect-btn.png";
 constexpr double kSlotW = 275, kSlotH = 100, kSlotStroke = 5;
 
 // Slot and card places as fractions of the content size, by phrase length 3, 4, 5.

@@ -10,7 +10,7 @@
 namespace Classes::Game::Grammar {
 
 namespace {
-constexpr const char* kPlayImage = "images/grammar/play-circle-btn.png";
+constexpr const char* kPlayImage = "images/gamescreen/play-circle-btn.png";
 constexpr double kPlaySize = 120;  // the play button's own size; shown at 0.6 of it
 }  // namespace
 
@@ -24,7 +24,7 @@ Spelling::RowLayout Spelling::rowLayout(int n) {
     return kRows[std::clamp(n, 3, 10) - 3];
 }
 
-std::string Spelling::letterImage(const std::string& upper) { return "images/grammar/letters/" + upper + ".png"; }
+std::string Spelling::letterImage(const std::string& upper) { return "images/letters/" + upper + ".png"; }
 
 void Spelling::startGame() {
     const double W = app_.screen._W, H = app_.screen._H;

@@ -6,7 +6,7 @@
 namespace Classes::Game::Grammar {
 
 namespace {
-constexpr const char* kButtonImage = "images/grammar/rect-btn.png";
+constexpr const char* kButtonImage = "images/gamescreen/rect-btn.png";
 }  // namespace
 
 Tenses::Tenses(App& app, std::string startPhase, double finishMs)

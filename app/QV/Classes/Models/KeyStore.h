@@ -2,6 +2,7 @@
 // Where the family area keeps its secrets (the parent's password and the session token):
 // never in a box file or the log. The desktop's credential store when the platform offers
 // one; otherwise memory that lasts for the run.
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,6 +31,22 @@ public:
 
 private:
     std::map<std::string, std::string> values_;
+};
+
+// One file of name=value lines that only the user may read or write (mode 0600): the
+// store of last resort when the desktop offers no credential service.
+class FileKeyStore : public KeyStore {
+public:
+    explicit FileKeyStore(std::filesystem::path file) : file_(std::move(file)) {}
+    std::optional<std::string> get(const std::string& key) override;
+    bool put(const std::string& key, const std::string& value) override;
+    void erase(const std::string& key) override;
+    std::string describe() const override { return "a key file readable by this user only"; }
+
+private:
+    std::map<std::string, std::string> load() const;
+    bool save(const std::map<std::string, std::string>& values) const;
+    std::filesystem::path file_;
 };
 
 // The store this machine offers.

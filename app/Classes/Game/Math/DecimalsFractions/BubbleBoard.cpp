@@ -33,7 +33,7 @@ void BubbleBoard::createOptions() {
     popped_ = 0;
     for (int i = 1; i <= 4; ++i) {
         engine::Point c = slotCentre(app_, i);
-        auto bubble = engine::newImage(group.get(), "images/math/bubble4.png", c.x, c.y, 250, 250);
+        auto bubble = engine::newImage(group.get(), "images/objects/bubble4.png", c.x, c.y, 250, 250);
         bubble->name = "bubble" + std::to_string(i);
         auto label = bubbleLabel(group.get(), labelOf(i), look_.labelSize, c.x, c.y + look_.labelDy);
         label->name = "bubbleText" + std::to_string(i);

@@ -15,13 +15,13 @@ int createFraction(App& app, engine::Group* g, Fraction f, double x, double y, d
         img->name = name;
         return img;
     };
-    place("images/math/fractions/circle-base.png", "pieBase");
+    place("images/fractions/fractions/circle-base.png", "pieBase");
     if (f.d == 2) {
-        auto half = place("images/math/fractions/1_2.png", "pieWedge");
+        auto half = place("images/fractions/fractions/1_2.png", "pieWedge");
         half->tint = kHalfColour;
         return randColor;
     }
-    const std::string wedge = "images/math/fractions/1_" + std::to_string(f.d) + ".png";
+    const std::string wedge = "images/fractions/fractions/1_" + std::to_string(f.d) + ".png";
     for (int i = 1; i <= f.d; ++i) {
         auto w = place(wedge, "pieWedge");
         w->rotation = (i - 1) * 360.0 / f.d;

@@ -15,7 +15,7 @@ void AnswerButtons::createButtons(const std::vector<std::string>& labels, const 
     live_.assign(labels.size(), true);
     for (size_t i = 0; i < labels.size(); ++i) {
         int slot = static_cast<int>(i) + 1;
-        auto button = engine::newImage(group.get(), "images/math/rect-btn.png", xs[i], y, 250, 150);
+        auto button = engine::newImage(group.get(), "images/gamescreen/rect-btn.png", xs[i], y, 250, 150);
         button->xScale = 0.8;
         button->yScale = 0.6;
         button->name = "answerBtn" + std::to_string(slot);

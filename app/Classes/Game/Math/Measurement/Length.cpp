@@ -60,7 +60,7 @@ void Length::createBlocks(double x, double y, int length, int id) {
     r->onTouch([this, id](const engine::TouchEvent& e) { return touch(id, e); });
     bars.push_back({r, length, x, y, false});
     if (id == 5) {
-        auto t = engine::newImage(group.get(), "images/math/trash-btn.png", 0.9 * W, 0.45 * H, 100, 120);
+        auto t = engine::newImage(group.get(), "images/gamescreen/trash-btn.png", 0.9 * W, 0.45 * H, 100, 120);
         t->xScale = t->yScale = 1.5;
         t->name = "trash";
         trash = t;
@@ -68,7 +68,7 @@ void Length::createBlocks(double x, double y, int length, int id) {
 }
 
 void Length::createRuler() {
-    auto r = engine::newImage(group.get(), "images/math/ruler.png", 0.425 * app_.screen.dW, 0.5 * app_.screen.dH,
+    auto r = engine::newImage(group.get(), "images/gamescreen/ruler.png", 0.425 * app_.screen.dW, 0.5 * app_.screen.dH,
                               1020, 120);
     r->xScale = r->yScale = 0.8;
     r->alpha = 0.5;

@@ -71,7 +71,7 @@ void Volume::createInstruction() {
 void Volume::createContainers(double x, double y, int amount, int id) {
     const double W = app_.screen.dW, h = kBeakerH * kScale, w = kBeakerW * kScale;
     auto beaker = engine::newGroup(group.get(), "beaker" + std::to_string(id));
-    auto back = engine::newImage(beaker.get(), "images/math/volume/beaker2-back.png", x, y, kBeakerW, kBeakerH);
+    auto back = engine::newImage(beaker.get(), "images/volume/beaker2-back.png", x, y, kBeakerW, kBeakerH);
     back->xScale = back->yScale = kScale;
     back->alpha = 0.8;
 
@@ -84,7 +84,7 @@ void Volume::createContainers(double x, double y, int amount, int id) {
                                  engine::Color{0.16599f, 0.543099f, 0.865332f, 1});
     water->name = "water";
 
-    auto front = engine::newImage(beaker.get(), "images/math/volume/beaker2-front.png", x, y, kBeakerW, kBeakerH);
+    auto front = engine::newImage(beaker.get(), "images/volume/beaker2-front.png", x, y, kBeakerW, kBeakerH);
     front->xScale = front->yScale = kScale;
     front->alpha = 0.8;
     front->name = "beakerFront" + std::to_string(id);

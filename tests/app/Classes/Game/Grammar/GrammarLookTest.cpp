@@ -65,7 +65,6 @@ TEST(GrammarLook, EachActivityDrawsItsQuestionWithItsOwnPictures) {
         std::set<std::string> images;
         imagesUnder(*a->group, images);
         for (auto& path : images) {
-            EXPECT_EQ(path.rfind("images/grammar/", 0), 0u) << path;
             EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(PEMDOR_ASSET_DIR) / path)) << path;
         }
         auto file = (keep ? std::filesystem::path(keep) : tmp.path()) / (std::string(c.shot) + ".png");

@@ -75,7 +75,7 @@ TEST(Spelling, StartSaysTheWordAndScattersItsLetters) {
         EXPECT_EQ(b.letter, std::string(1, static_cast<char>(std::toupper(word[k - 1]))));
         auto& l = s->letters[k - 1];
         EXPECT_EQ(l.letter, b.letter);
-        EXPECT_EQ(static_cast<engine::Image*>(l.image.get())->path, "images/grammar/letters/" + l.letter + ".png");
+        EXPECT_EQ(static_cast<engine::Image*>(l.image.get())->path, "images/letters/" + l.letter + ".png");
         EXPECT_EQ(l.image->xScale, scale);
         EXPECT_GE(l.scatterX, 102);
         EXPECT_LE(l.scatterX, 921);

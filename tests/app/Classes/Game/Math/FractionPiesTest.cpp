@@ -29,7 +29,7 @@ bool sameColour(const std::optional<engine::Color>& c, const engine::Color& want
 void expectPie(const std::vector<engine::DisplayObject*>& pieces, Fraction f, double x, double y, double scale) {
     ASSERT_EQ(pieces.size(), f.d == 2 ? 2u : size_t(f.d) + 1);
     auto* base = static_cast<engine::Image*>(pieces[0]);
-    EXPECT_EQ(base->path, "images/math/fractions/circle-base.png");
+    EXPECT_EQ(base->path, "images/fractions/fractions/circle-base.png");
     std::optional<engine::Color> colour;
     for (size_t k = 0; k < pieces.size(); ++k) {
         auto* img = static_cast<engine::Image*>(pieces[k]);
@@ -37,7 +37,7 @@ void expectPie(const std::vector<engine::DisplayObject*>& pieces, Fraction f, do
         EXPECT_DOUBLE_EQ(img->y, y);
         EXPECT_DOUBLE_EQ(img->xScale, scale);
         if (k == 0) continue;
-        EXPECT_EQ(img->path, "images/math/fractions/1_" + std::to_string(f.d) + ".png");
+        EXPECT_EQ(img->path, "images/fractions/fractions/1_" + std::to_string(f.d) + ".png");
         if (f.d == 2) {
             EXPECT_TRUE(sameColour(img->tint, kHalfColour));
             continue;

@@ -26,9 +26,9 @@ TEST(Thermometers, ThreeDifferentReadingsOfTheScaleWithColumnsFromTheTable) {
         std::function<std::unique_ptr<Thermometers>(App&)> make;
     };
     for (auto& c : std::vector<Case>{
-             {"newCelsius", " degrees Celsius?", "celcius", "images/math/thermometer_c.png", -35, 60,
+             {"newCelsius", " degrees Celsius?", "celcius", "images/gamescreen/thermometer_c.png", -35, 60,
               [](App& a) { return std::make_unique<Celsius>(a); }},
-             {"newFahrenheit", " degrees Fahrenheit?", "fahrenheit", "images/math/thermometer_f.png", -50, 140,
+             {"newFahrenheit", " degrees Fahrenheit?", "fahrenheit", "images/gamescreen/thermometer_f.png", -50, 140,
               [](App& a) { return std::make_unique<Fahrenheit>(a); }}}) {
         SCOPED_TRACE(c.phase);
         HeadlessApp h{HeadlessOptions{.seed = 9}};

@@ -1,0 +1,14 @@
+#pragma once
+// The standards screen's backdrop: the menu background.
+#include "Classes/Component.h"
+
+namespace Classes::CommonCore {
+
+class Background : public Component {
+public:
+    using Component::Component;
+    void init(const Params& p) override;
+    engine::DisplayPtr background;
+};
+
+}  // namespace Classes::CommonCore

@@ -1,0 +1,13 @@
+#pragma once
+// The main menu's training button: slides to the training menu "scenetrainingmenu".
+#include "Classes/Component.h"
+
+namespace Classes::MainMenu {
+
+class TrainingBtn : public Component {
+public:
+    using Component::Component;
+    void init(const Params& p) override;
+};
+
+}  // namespace Classes::MainMenu

@@ -1,0 +1,295 @@
+#include "QV/Classes/Models/ParseController.h"
+
+#include "App.h"
+#include "QV/QVGlobals.h"
+
+namespace QV::Classes::Models {
+
+using nlohmann::json;
+
+namespace {
+constexpr const char* kNoIdSet = "qv globals no id set";
+constexpr const char* kScoreQueryAppName = "Dunfirra Kindergarten";
+
+std::string twoDigits(const std::string& s) { return s.size() == 1 ? "0" + s : s; }
+}  // namespace
+
+ParseController::ParseController(App& app, QVGlobals& globals)
+    : Component(app), globals_(globals), client_(app.engine().http(), app.engine().log()) {}
+
+void ParseController::init(const ::Classes::Params& p) {
+    Component::init(p);
+    if (group) group->isVisible = false;
+    const auto& c = app_.config();
+    client_.setUp(c.parseControllerBase, c.parseControllerAppId, c.parseControllerRestKey, c.parseTimeoutSeconds);
+    client_.setStatusOutput(false);
+    listen(app_.app, "onParseState", [this](const engine::Event& e) { onParseState(e); });
+}
+
+std::string ParseController::childDate(const std::string& year, const std::string& month, const std::string& day) {
+    return year + "-" + twoDigits(month) + "-" + twoDigits(day) + "T12:02:52.249Z";
+}
+
+bool ParseController::save() {
+    app_.qvSettings->setSync(false);
+    return globals_.save();
+}
+
+std::string ParseController::userId() const {
+    auto id = app_.qvSettings->getString("userObjectId");
+    return id == kNoIdSet ? "" : id;
+}
+
+std::string ParseController::activeChildId() const {
+    auto entry = activeChildEntry(*app_.qvSettings);
+    if (!entry || !entry->is_array() || entry->size() < 4 || !(*entry)[3].is_string()) return "";
+    auto id = (*entry)[3].get<std::string>();
+    return id == "objectId" ? "" : id;
+}
+
+void ParseController::clampActiveChild() {
+    auto& qv = *app_.qvSettings;
+    double n = qv["childrensObjects"].is_array() ? static_cast<double>(qv["childrensObjects"].size()) : 0;
+    double active = qv["activeChild"].is_number() ? qv["activeChild"].get<double>() : 1;
+    if (n < 1) active = 1;
+    else active = std::clamp(active, 1.0, n);
+    qv["activeChild"] = static_cast<int>(active);
+}
+
+bool ParseController::hasSession(const ParseResult& r) {
+    if (r.error) return false;
+    auto& resp = r.response;
+    return resp.contains("objectId") && resp["objectId"].is_string() && !resp["objectId"].get<std::string>().empty() &&
+           resp.contains("sessionToken") && resp["sessionToken"].is_string() &&
+           !resp["sessionToken"].get<std::string>().empty();
+}
+
+void ParseController::onParseState(const engine::Event& e) {
+    app_.log("onParseState fired");
+    const auto& p = e.phase;
+    if (p == "login") login(e);
+    else if (p == "autoLogin") autoLogin();
+    else if (p == "signUp") signUp(e);
+    else if (p == "addChild") createChild(e);
+    else if (p == "queryChildren") getChildren();
+    else if (p == "submitScores") submitScores(e);
+    else if (p == "queryScores") getScores();
+    else if (p == "onSubmitPhoto") createObject(e);
+}
+
+void ParseController::login(const engine::Event& e) {
+    std::string username = e.str("username"), password = e.str("password");
+    app_.log("parse controller login: " + username);
+    client_.login(username, password, [this, username, password](const ParseResult& r) {
+        if (!hasSession(r)) {
+            if (!r.error) app_.log("log-in reply without a session; not logged in");
+            return;
+        }
+        // Only credentials that worked are kept: a mistyped log-in never replaces them.
+        auto& qv = *app_.qvSettings;
+        qv["userName"] = username;
+        qv["userPassword"] = password;
+        qv["userSessionToken"] = r.response["sessionToken"];
+        qv["userObjectId"] = r.response["objectId"];
+        client_.setSessionToken(r.response["sessionToken"].get<std::string>());
+        qv["isLoggedIn"] = true;
+        save();
+        app_.app.dispatch("onParseState", "queryChildren");
+        app_.app.dispatch("onGameState", "loggedIn");
+        app_.app.dispatch("onQVState", "loggedIn");
+    });
+}
+
+void ParseController::autoLogin() {
+    app_.log("autoLogin fired");
+    auto& qv = *app_.qvSettings;
+    client_.login(qv.getString("userName"), qv.getString("userPassword"), [this](const ParseResult& r) {
+        auto& qv = *app_.qvSettings;
+        if (!hasSession(r)) {
+            app_.log("error in autologin");
+            // Only a refusal by the server logs the account out; a server that could not be
+            // reached (or answered nonsense) leaves everything as it was for the next try.
+            bool refused = r.status >= 400 && r.status < 500 && r.response.contains("error");
+            if (refused) {
+                qv["isLoggedIn"] = false;
+                save();
+            }
+            return;
+        }
+        qv["userSessionToken"] = r.response["sessionToken"];
+        qv["userObjectId"] = r.response["objectId"];
+        client_.setSessionToken(r.response["sessionToken"].get<std::string>());
+        qv["isLoggedIn"] = true;
+        save();
+        app_.app.dispatch("onParseState", "queryChildren");
+        app_.app.dispatch("onQVState", "autoLoggedIn");
+        app_.app.dispatch("onQVState", "loggedIn");
+        app_.app.dispatch("onQVState", "showScreen", {{"screen", "profileScreen"}});
+        qv["activeScreen"] = 12;
+    });
+}
+
+void ParseController::signUp(const engine::Event& e) {
+    std::string username = e.str("username"), password = e.str("password"), email = e.str("email");
+    app_.log("parse controller signup");
+    app_.log("user name: " + username);
+    app_.log("e-mail: " + email);
+    client_.signUp(username, password, email, [this, username, password](const ParseResult& r) {
+        if (!hasSession(r)) return;
+        auto& qv = *app_.qvSettings;
+        qv["userSessionToken"] = r.response["sessionToken"];
+        qv["userName"] = username;
+        qv["userPassword"] = password;
+        qv["userObjectId"] = r.response["objectId"];
+        qv["isLoggedIn"] = true;
+        save();
+        app_.app.dispatch("onQVState", "loggedIn");
+        app_.app.dispatch("onQVState", "showScreen", {{"screen", "profileScreen"}});
+        client_.setSessionToken(r.response["sessionToken"].get<std::string>());
+        qv["activeScreen"] = 12;
+    });
+}
+
+void ParseController::createChild(const engine::Event& e) {
+    auto& qv = *app_.qvSettings;
+    std::string parent = userId();
+    app_.log("parse controller add child: " + e.str("childName") + ", parent " + (parent.empty() ? "none" : parent));
+    if (parent.empty()) {
+        app_.log("add child: no user is logged in; nothing sent");
+        return;
+    }
+    json avatar = qv["addingChildAvatar"].is_number() ? qv["addingChildAvatar"] : json(1);
+    json fields = {
+        {"name", e.str("childName")},
+        {"gender", e.str("gender")},
+        {"avatar", avatar},
+        {"age", parseDate(childDate(e.str("ageYear"), e.str("ageMonth"), e.str("ageDay")))},
+        {"parent", parsePointer("_User", parent)},
+        {"ACL", parseOwnerAcl(parent)},
+    };
+    client_.createObject("child", fields, [this, parent](const ParseResult& r) {
+        if (r.error || !r.response.contains("objectId") || !r.response["objectId"].is_string()) return;
+        std::string id = r.response["objectId"];
+        client_.addRelation("_User", parent, "Children", json::array({{{"className", "child"}, {"objectId", id}}}),
+                            [this](const ParseResult& rr) {
+                                if (!rr.error) app_.log("children relation updated at " + rr.response.value("updatedAt", ""));
+                            });
+        pendingChildId_ = id;
+        auto& qv = *app_.qvSettings;
+        app_.app.dispatch("onParseState", "queryChildren");
+        qv["activeChild"] = qv["childrensObjects"].is_array() ? static_cast<int>(qv["childrensObjects"].size()) : 1;
+        clampActiveChild();
+        app_.app.dispatch("onQVState", "changeAvatar");
+        app_.app.dispatch("onQVState", "changeProfileInfo");
+    });
+}
+
+void ParseController::getChildren() {
+    std::string parent = userId();
+    if (parent.empty()) {
+        app_.log("children query: no user is logged in; nothing sent");
+        return;
+    }
+    client_.query("child", json{{"parent", parsePointer("_User", parent)}}, "createdAt", [this](const ParseResult& r) {
+        if (r.error || !r.response.contains("results") || !r.response["results"].is_array()) return;
+        const auto& results = r.response["results"];
+        app_.log("response is " + results.dump());
+        auto& qv = *app_.qvSettings;
+        json list = json::array();
+        int select = 0;
+        for (const auto& rec : results) {
+            std::string id = rec.value("objectId", "");
+            list.push_back(json::array({rec.value("name", json("")), 3, rec.value("avatar", json(1)), id,
+                                        rec.value("gender", json(""))}));
+            if (!pendingChildId_.empty() && id == pendingChildId_) select = static_cast<int>(list.size());
+        }
+        qv["childrensObjects"] = list;
+        if (select > 0) {
+            qv["activeChild"] = select;
+            pendingChildId_.clear();
+        }
+        clampActiveChild();
+        app_.app.dispatch("onGameState", "loggedIn");
+        app_.app.dispatch("onQVState", "showScreen", {{"screen", "profileScreen"}});
+    });
+}
+
+void ParseController::submitScores(const engine::Event& e) {
+    std::string child = activeChildId(), parent = userId();
+    if (child.empty() || parent.empty()) {
+        app_.log("score record: no logged-in parent with an active child; nothing sent");
+        return;
+    }
+    json fields = {{"appName", e.str("appName")}, {"child", parsePointer("child", child)}, {"ACL", parseOwnerAcl(parent)}};
+    static const char* kSix[] = {"Name", "Type", "Category", "SubCategory", "AmountTotal", "AmountCorrect"};
+    for (int n = 1; n <= 10; ++n) {
+        for (const char* f : kSix) {
+            std::string key = "score" + std::to_string(n) + f;
+            if (e.has(key)) fields[key] = e.fields[key];
+        }
+    }
+    fields["score1Array"] = parseAdd(json::array({"flying", "kungfu"}));
+    fields["score2Array"] = parseAdd(json::array({"flying", "kungfu"}));
+    if (e.has("score3Array") && e.fields["score3Array"].is_array()) fields["score3Array"] = parseAdd(e.fields["score3Array"]);
+    for (int n = 4; n <= 10; ++n) {
+        std::string key = "score" + std::to_string(n) + "Array";
+        if (e.has(key)) fields[key] = e.fields[key];
+    }
+    client_.createObject("scores", fields, [this](const ParseResult& r) {
+        if (!r.error) app_.log("scoreId is " + r.response.value("objectId", ""));
+    });
+}
+
+void ParseController::getScores() {
+    std::string child = activeChildId();
+    if (child.empty()) {
+        app_.log("score query: no active child; nothing sent");
+        return;
+    }
+    json where = {{"child", parsePointer("child", child)}, {"appName", kScoreQueryAppName}};
+    client_.query("scores", where, "", [this](const ParseResult& r) {
+        if (r.error || !r.response.contains("results") || !r.response["results"].is_array()) return;
+        app_.log("scores are " + r.response["results"].dump());
+        (*app_.qvSettings)["temporaryScores"] = r.response["results"];
+        app_.app.dispatch("onGameState", "scoresLoaded");
+    });
+}
+
+void ParseController::createObject(const engine::Event& e) {
+    client_.createObject("watches", json{{"caption", e.str("caption")}}, [this](const ParseResult& r) {
+        if (r.error || !r.response.contains("objectId")) return;
+        watchId_ = r.response.value("objectId", "");
+        app_.log("watchId is " + watchId_);
+        auto folder = photoFolder_.empty() ? app_.documentsDir() : photoFolder_;
+        client_.uploadFile("photo.png", folder, [this](const ParseResult& up) {
+            if (up.error || !up.response.contains("name")) return;
+            std::string name = up.response.value("name", "");
+            app_.log("file uploaded Successfully " + name);
+            client_.attachFile("watches", watchId_, "image", name, [this](const ParseResult& at) {
+                if (!at.error) app_.log("the image is now attached");
+            });
+        });
+    });
+}
+
+void ParseController::logEvent() {
+    client_.logEvent("Share", json{{"screen", "splash"}});
+    client_.logEvent("Share", json{{"screen", "results"}});
+}
+
+void ParseController::logOut() {
+    auto& qv = *app_.qvSettings;
+    qv["userName"] = "";
+    qv["userPassword"] = "";
+    qv["userObjectId"] = "";
+    qv["isLoggedIn"] = false;
+    qv.erase("userSessionToken");
+    globals_.keyStore().erase("userSessionToken");
+    globals_.keyStore().erase("userPassword");
+    client_.logout([this](const ParseResult& r) {
+        if (!r.error) app_.log("the server session has ended");
+    });
+    save();
+}
+
+}  // namespace QV::Classes::Models

@@ -1,0 +1,65 @@
+#pragma once
+// "QV.Classes.Models.ParseController": the family area's link to the back end. It answers
+// the onParseState requests on the app bus (log in, automatic log-in, sign-up, children,
+// scores, photo), keeps the results in qvSettings and reports back with onQVState and
+// onGameState events. Set up by the family scene before it asks for an automatic log-in.
+#include "Classes/Component.h"
+#include "QV/Classes/Models/ParseControllerClient.h"
+
+#include <filesystem>
+#include <string>
+
+namespace QV {
+class QVGlobals;
+}
+
+namespace QV::Classes::Models {
+
+class ParseController : public ::Classes::Component {
+public:
+    ParseController(App& app, QVGlobals& globals);
+
+    // Makes the empty, invisible group in p.disp, sets the client up and listens to
+    // onParseState on the app bus.
+    void init(const ::Classes::Params& p) override;
+
+    void onParseState(const engine::Event& e);
+    void login(const engine::Event& e);
+    void autoLogin();
+    void signUp(const engine::Event& e);
+    void createChild(const engine::Event& e);
+    void getChildren();
+    void submitScores(const engine::Event& e);
+    void getScores();
+    void createObject(const engine::Event& e);
+    void logEvent();
+    // Clears the account keys and the session everywhere and ends the server session.
+    void logOut();
+
+    // The folder "photo.png" is uploaded from; the documents folder unless set.
+    void setPhotoFolder(std::filesystem::path folder) { photoFolder_ = std::move(folder); }
+    ParseControllerClient& client() { return client_; }
+    const std::string& lastWatchId() const { return watchId_; }
+
+    // "YYYY-MM-DDT12:02:52.249Z" from the typed year, month and day.
+    static std::string childDate(const std::string& year, const std::string& month, const std::string& day);
+
+private:
+    bool save();
+    // The user's id when one is known (not the placeholder), else "".
+    std::string userId() const;
+    // The active child's record id when it is a real one, else "".
+    std::string activeChildId() const;
+    // Keeps activeChild within 1..n (1 for an empty list).
+    void clampActiveChild();
+    // A log-in or sign-up reply that carries both objectId and sessionToken.
+    static bool hasSession(const ParseResult& r);
+
+    QVGlobals& globals_;
+    ParseControllerClient client_;
+    std::filesystem::path photoFolder_;
+    std::string watchId_;
+    std::string pendingChildId_;  // the child just added, made active when the list comes
+};
+
+}  // namespace QV::Classes::Models

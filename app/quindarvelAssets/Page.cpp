@@ -1,0 +1,65 @@
+#include "quindarvelAssets/Page.h"
+
+#include "App.h"
+#include "quindarvelAssets/quindarvel.h"
+
+#include <algorithm>
+
+namespace quindarvelAssets {
+
+std::string art(const std::string& path) { return "images/quindarvel/" + path; }
+
+Page::Page(Quindarvel& router) : router_(router) {}
+
+Page::~Page() {
+    router_.app().timers().cancelOwner(this);
+    router_.app().transitions().cancelOwner(this);
+}
+
+void removeNativeObjects(Page& page) {
+    for (auto it = page.native.rbegin(); it != page.native.rend(); ++it)
+        if (*it) (*it)->removeSelf();
+    page.native.clear();
+}
+
+void Page::removeGroup() {
+    if (removed_) return;
+    removed_ = true;
+    removeNativeObjects(*this);
+    router_.app().timers().cancelOwner(this);
+    router_.app().transitions().cancelOwner(this);
+    group->clearListeners();
+    for (auto& child : group->children()) child->clearListeners();
+    group->removeSelf();
+}
+
+std::shared_ptr<engine::TextField> Page::addField(const engine::TextFieldOptions& opt) {
+    auto f = engine::newTextField(router_.nativeLayer(), router_.input(), opt);
+    native.push_back(f);
+    return f;
+}
+
+std::shared_ptr<engine::Image> Page::image(engine::Group* parent, const std::string& path, double cx, double cy,
+                                           double w, double h) {
+    return engine::newImage(parent, art(path), cx, cy, w, h);
+}
+
+std::shared_ptr<engine::Text> Page::leftText(engine::Group* parent, const std::string& text, double size, double x,
+                                             double y, engine::Color c) {
+    auto t = engine::newText(parent, text, "Arial", size, x, y, c);
+    t->anchorX = 0;
+    t->align = engine::Text::Align::Left;
+    return t;
+}
+
+void Page::parameterMissing(const std::string& text) {
+    router_.app().engine().alerts().show("Parameter Missing", text, {"OK"});
+}
+
+double Page::fieldFontSize(double fieldHeight) const {
+    return std::max({10.0, router_.app().engine().options().windowWidth * 8.0 / 960, 0.5 * fieldHeight});
+}
+
+void Page::hideKeyboard() { router_.input().setFocus(nullptr); }
+
+}  // namespace quindarvelAssets

@@ -1,0 +1,59 @@
+#pragma once
+// The shape of every page of the second family front end: a display group drawn over the
+// whole content area, the page's text fields (which float above the layer and which the
+// router moves itself), and removeGroup, which takes the page down.
+#include "engine/display/Display.h"
+#include "engine/ui/TextField.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quindarvelAssets {
+
+class Quindarvel;
+
+class Page {
+public:
+    explicit Page(Quindarvel& router);
+    virtual ~Page();
+    Page(const Page&) = delete;
+    Page& operator=(const Page&) = delete;
+
+    engine::GroupPtr group = std::make_shared<engine::Group>();
+    std::vector<std::shared_ptr<engine::TextField>> native;
+
+    // Removes the text fields (last first), ends the page's touch and per-frame listeners and
+    // timers, and removes the group. Safe to call twice.
+    virtual void removeGroup();
+    bool removed() const { return removed_; }
+
+protected:
+    Quindarvel& router_;
+    // A field of this page, made on the router's floating layer and listed in `native`.
+    std::shared_ptr<engine::TextField> addField(const engine::TextFieldOptions& opt);
+    // An image of the front end's art: "signInAssets/login-button.png" and the like.
+    std::shared_ptr<engine::Image> image(engine::Group* parent, const std::string& path, double cx, double cy,
+                                         double w, double h);
+    // A text with its left edge at x.
+    std::shared_ptr<engine::Text> leftText(engine::Group* parent, const std::string& text, double size, double x,
+                                           double y, engine::Color c = {0, 0, 0, 1});
+    // Shows a "Parameter Missing" alert with one "OK" button.
+    void parameterMissing(const std::string& text);
+    // The fields' font size: the larger of 10 and 8 per 960 pixels of the screen's width,
+    // and never under half the field's height, so typed text stays readable in a window.
+    double fieldFontSize(double fieldHeight) const;
+    // Hides the keyboard.
+    void hideKeyboard();
+
+private:
+    bool removed_ = false;
+};
+
+// Removes a page's text fields, last first, and clears the list.
+void removeNativeObjects(Page& page);
+
+// The asset path of a picture of the front end.
+std::string art(const std::string& path);
+
+}  // namespace quindarvelAssets

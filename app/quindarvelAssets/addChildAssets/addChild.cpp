@@ -1,0 +1,114 @@
+// The add-a-child page: the child's name, a birth date in three number fields and one of
+// eight avatars; done checks the form, rewrites the date and registers the child.
+#include "App.h"
+#include "quindarvelAssets/Page.h"
+#include "quindarvelAssets/Pages.h"
+#include "quindarvelAssets/TextFiles.h"
+#include "quindarvelAssets/addChildAssets/dateRules.h"
+#include "quindarvelAssets/backEnd.h"
+#include "quindarvelAssets/quindarvel.h"
+#include "engine/ui/ScrollView.h"
+
+#include <algorithm>
+
+namespace quindarvelAssets::addChildAssets {
+
+std::string twoDigits(const std::string& typed) {
+    long long v = TextFiles::number(typed);
+    return v < 10 && v >= 0 ? "0" + std::to_string(v) : typed;
+}
+
+std::string fullYear(const std::string& typed) {
+    long long v = TextFiles::number(typed);
+    if (v >= 0 && v <= 12) return std::to_string(2000 + v);
+    if (v >= 90 && v <= 99) return "19" + std::to_string(v);
+    return typed;
+}
+
+namespace {
+class AddChild : public Page {
+public:
+    explicit AddChild(Quindarvel& r) : Page(r) {
+        double W = r.dW(), H = r.dH();
+        group->name = "addChildGroup";
+        auto bg = image(group.get(), "addChildAssets/popup.png", W / 2, H / 2, W, H);
+        bg->onTouch([this](const engine::TouchEvent& e) {
+            if (e.phase == engine::TouchPhase::Began) hideKeyboard();
+            return true;
+        });
+        engine::TextFieldOptions o;
+        o.fontSize = fieldFontSize(0.03 * W);
+        o.top = 0.2 * H, o.height = 0.03 * W;
+        struct F { const char* name; double left, width; bool number; };
+        for (F f : {F{"childName", 0.27, 0.2, false}, F{"childDay", 0.65, 0.05, true}, F{"childMonth", 0.72, 0.05, true},
+                    F{"childYear", 0.78, 0.07, true}}) {
+            o.left = f.left * W, o.width = f.width * W;
+            o.keyboard = f.number ? engine::TextFieldOptions::Keyboard::Number : engine::TextFieldOptions::Keyboard::Default;
+            auto field = addField(o);
+            field->name = f.name;
+            field->onInput([this](const engine::TextFieldEvent& e) {
+                if (e.phase == engine::TextFieldEvent::Phase::Submitted) hideKeyboard();
+            });
+        }
+        engine::ScrollViewOptions so;
+        so.top = 0.4125 * H, so.left = 0.16875 * W, so.width = 0.6416 * W, so.height = 0.4968 * H;
+        so.scrollHeight = H;
+        so.horizontalScrollDisabled = true;
+        auto view = engine::newScrollView(group.get(), so);
+        view->name = "avatarView";
+        for (int k = 1; k <= 8; ++k) {
+            int c = (k - 1) % 4, row = (k - 1) / 4;
+            double x = 0.078 * W * (2 * c + 1), y = 30 * H / 320 + row * 0.187 * H;
+            std::string base = "avatars/avatar-0" + std::to_string(k);
+            auto sel = image(&view->content(), base + "-selected.png", x, y, 0.14 * W, 0.17 * H);
+            sel->isVisible = false;
+            auto plain = image(&view->content(), base + ".png", x, y, 0.13 * W, 0.16 * H);
+            plain->name = "avatar" + std::to_string(k);
+            selected_.push_back(sel.get());
+            plain_.push_back(plain.get());
+            plain->onTap([this, k](const engine::TouchEvent&) {
+                for (size_t i = 0; i < plain_.size(); ++i) {
+                    selected_[i]->isVisible = false;
+                    plain_[i]->isVisible = true;
+                }
+                selected_[k - 1]->isVisible = true;
+                plain_[k - 1]->isVisible = false;
+                avatar_ = k;
+                return true;
+            });
+        }
+        auto done = image(group.get(), "signUpAssets/UI-done-button.png", 0.84 * W, 0.065 * H, 0.17 * W, 0.084 * H);
+        done->name = "addChildDone";
+        engine::Image* d = done.get();
+        done->onTouch([this, d](const engine::TouchEvent& e) {
+            if (e.phase == engine::TouchPhase::Began) pressDone(*d);
+            return true;
+        });
+    }
+
+    void pressDone(engine::Image& button) {
+        auto& name = *native[0];
+        auto &day = *native[1], &month = *native[2], &year = *native[3];
+        if (name.text().empty()) return parameterMissing("Please insert a name");
+        if (day.text().empty() || month.text().empty() || year.text().empty())
+            return parameterMissing("Please insert a birthday");
+        if (!avatar_) return parameterMissing("Please choose an avatar");
+        button.tint = engine::Color::rgb(100, 100, 100);
+        day.setText(twoDigits(day.text()));
+        month.setText(twoDigits(month.text()));
+        year.setText(fullYear(year.text()));
+        router_.backEnd().registerChild({{"childName", name.text()},
+                                         {"birthday", day.text() + month.text() + year.text()},
+                                         {"avatar", std::to_string(avatar_)}});
+        router_.app().engine().analytics().logEvent("Child Registered");
+    }
+
+private:
+    std::vector<engine::Image*> selected_, plain_;
+    int avatar_ = 0;
+};
+}  // namespace
+
+std::shared_ptr<Page> addChild(Quindarvel& router) { return std::make_shared<AddChild>(router); }
+
+}  // namespace quindarvelAssets::addChildAssets

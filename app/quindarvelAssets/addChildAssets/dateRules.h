@@ -1,0 +1,12 @@
+#pragma once
+// How the add-a-child page rewrites the typed birth date before it is sent.
+#include <string>
+
+namespace quindarvelAssets::addChildAssets {
+
+// Day and month: a value below 10 gets a leading 0 (7 and 07 give 07); others stay as typed.
+std::string twoDigits(const std::string& typed);
+// Year: 0 to 12 are 2000 to 2012, 90 to 99 are the 1990s; others stay as typed.
+std::string fullYear(const std::string& typed);
+
+}  // namespace quindarvelAssets::addChildAssets

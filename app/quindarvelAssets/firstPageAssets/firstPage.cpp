@@ -1,0 +1,78 @@
+// The intro page: three slides that move on by themselves every 301 frames, a done button to
+// the sign-up page and a skip button that closes the front end.
+#include "App.h"
+#include "quindarvelAssets/Page.h"
+#include "quindarvelAssets/Pages.h"
+#include "quindarvelAssets/firstPageAssets/slideView.h"
+#include "quindarvelAssets/quindarvel.h"
+
+namespace quindarvelAssets::firstPageAssets {
+
+namespace {
+class FirstPage : public Page {
+public:
+    explicit FirstPage(Quindarvel& r) : Page(r) {
+        double W = r.dW(), H = r.dH();
+        group->name = "firstPageGroup";
+        image(group.get(), "firstPageAssets/pop-upQV.png", W / 2, H / 2, W, H);
+        auto done = image(group.get(), "firstPageAssets/UI-done-button.png", 0.72 * W, 0.9 * H, 0.18 * W, 0.09 * H);
+        done->name = "firstPageDone";
+        done->onTouch([this](const engine::TouchEvent& e) {
+            if (e.phase == engine::TouchPhase::Began) router_.loadSignUp();
+            return true;
+        });
+        auto skip = image(group.get(), "firstPageAssets/UI-skip-button.png", 0.88 * W, 0.91 * H, 0.08 * W, 0.05 * H);
+        skip->name = "firstPageSkip";
+        engine::Image* s = skip.get();
+        skip->onTouch([this, s](const engine::TouchEvent& e) {
+            if (e.phase != engine::TouchPhase::Began) return true;
+            s->tint = engine::Color::rgb(100, 100, 100);
+            router_.remove();
+            return true;
+        });
+        // The holder clips the strip to the slide window.
+        auto holder = std::make_shared<engine::Container>(1.55 * W / 480 * 308, 0.95 * H / 320 * 159);
+        holder->name = "slideHolder";
+        holder->x = 0.5 * W;
+        holder->y = 0.415 * H;
+        group->insert(holder);
+        auto inner = engine::newGroup(holder.get());
+        inner->x = -0.5 * W;
+        inner->y = -0.415 * H;
+        SlideOptions o;
+        for (int i = 1; i <= 3; ++i) o.tabObjects.push_back(art("firstPageAssets/slide-" + std::to_string(i) + ".png"));
+        o.width = 390 * W / 480;
+        o.height = 213 * H / 320;
+        o.xOffSet = 390 * W / 480;
+        o.border = 210 * W / 480;
+        slides_ = std::make_unique<SlideView>(r.app().engine(), inner.get(), o, W, H);
+        slides_->strip().y -= 10 * H / 320;
+        r.app().timers().onFrame(
+            [this](double) {
+                if (++frames_ > 300) {
+                    frames_ = 0;
+                    slide_ = slide_ % 3 + 1;
+                    slides_->centerManual(slide_);
+                }
+            },
+            this);
+        slides_->centerManual(1);
+    }
+
+    void removeGroup() override {
+        if (slides_) slides_->removeMe();
+        slides_.reset();
+        Page::removeGroup();
+    }
+
+    SlideView* slides() { return slides_.get(); }
+
+private:
+    std::unique_ptr<SlideView> slides_;
+    int slide_ = 1, frames_ = 0;
+};
+}  // namespace
+
+std::shared_ptr<Page> firstPage(Quindarvel& router) { return std::make_shared<FirstPage>(router); }
+
+}  // namespace quindarvelAssets::firstPageAssets

@@ -1,0 +1,94 @@
+// The sign-up page: user name, e-mail and password, checked for being filled in, then handed
+// to the back end as a registration; filled from the stored registration details.
+#include "App.h"
+#include "quindarvelAssets/Page.h"
+#include "quindarvelAssets/Pages.h"
+#include "quindarvelAssets/backEnd.h"
+#include "quindarvelAssets/quindarvel.h"
+
+#include <algorithm>
+
+namespace quindarvelAssets::signUpAssets {
+
+namespace {
+class SignUp : public Page {
+public:
+    explicit SignUp(Quindarvel& r) : Page(r) {
+        double W = r.dW(), H = r.dH();
+        group->name = "signUpGroup";
+        image(group.get(), "signUpAssets/pop-up.png", W / 2, H / 2, 0.8 * W, 0.8 * H)->name = "signUpBox";
+        engine::TextFieldOptions o;
+        o.fontSize = fieldFontSize(0.04 * W);
+        o.left = 0.28 * W, o.width = 0.48 * W, o.height = 0.04 * W;
+        o.keyboard = engine::TextFieldOptions::Keyboard::Email;
+        o.top = 0.275 * H;
+        user_ = addField(o);
+        user_->name = "signUpUser";
+        o.top = 0.357 * H;
+        email_ = addField(o);
+        email_->name = "signUpEmail";
+        o.top = 0.44 * H;
+        o.isSecure = true;
+        o.keyboard = engine::TextFieldOptions::Keyboard::Default;
+        password_ = addField(o);
+        password_->name = "signUpPassword";
+        for (auto& f : native)
+            f->onInput([this](const engine::TextFieldEvent& e) {
+                if (e.phase == engine::TextFieldEvent::Phase::Submitted) hideKeyboard();
+            });
+        auto member = image(group.get(), "signUpAssets/member-button.png", 0.65 * W, 0.72 * H, 0.25 * W, 0.1 * H);
+        member->name = "signUpMember";
+        engine::Image* m = member.get();
+        member->onTouch([this, m](const engine::TouchEvent& e) {
+            if (e.phase != engine::TouchPhase::Began) return true;
+            m->tint = engine::Color::rgb(100, 100, 100);
+            router_.loadSignIn();
+            return true;
+        });
+        auto done = image(group.get(), "signUpAssets/UI-done-button.png", 0.68 * W, 0.6 * H, 0.18 * W, 0.09 * H);
+        done->name = "signUpDone";
+        engine::Image* d = done.get();
+        done->onTouch([this, d](const engine::TouchEvent& e) {
+            if (e.phase != engine::TouchPhase::Began) return true;
+            if (user_->text().empty())
+                parameterMissing("Please insert an username");
+            else if (email_->text().empty())
+                parameterMissing("Please insert an email");
+            else if (password_->text().empty())
+                parameterMissing("Please insert a password");
+            else {
+                d->tint = engine::Color::rgb(100, 100, 100);
+                router_.backEnd().registerUser(
+                    {{"username", user_->text()}, {"email", email_->text()}, {"password", password_->text()}});
+            }
+            return true;
+        });
+        auto skip = image(group.get(), "signUpAssets/UI-skip-button.png", 0.83 * W, 0.65 * H, 0.08 * W, 0.05 * H);
+        skip->name = "signUpSkip";
+        engine::Image* s = skip.get();
+        skip->onTouch([this, s](const engine::TouchEvent& e) {
+            if (e.phase != engine::TouchPhase::Began) return true;
+            s->tint = engine::Color::rgb(100, 100, 100);
+            router_.remove();
+            return true;
+        });
+        if (r.files().exists("registerUser.txt")) {
+            user_->setText(r.files().line("registerUser.txt", 0));
+            email_->setText(r.files().line("registerUser.txt", 1));
+            password_->setText(r.unsealLine(r.files().line("registerUser.txt", 2)).value_or(""));
+        }
+    }
+
+    void removeGroup() override {
+        if (!removed()) router_.app().log("DONE");
+        Page::removeGroup();
+    }
+
+private:
+    std::shared_ptr<engine::TextField> user_, email_, password_;
+};
+}  // namespace
+
+std::shared_ptr<Page> signUp(Quindarvel& router) { return std::make_shared<SignUp>(router); }
+
+}  // namespace quindarvelAssets::signUpAssets

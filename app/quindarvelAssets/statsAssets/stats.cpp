@@ -1,0 +1,71 @@
+// The Learning Info tab: the play-time total and the percentage right per learning area,
+// under the child header, beside two promotion blocks of the feed.
+#include "App.h"
+#include "engine/ui/ScrollView.h"
+#include "quindarvelAssets/Pages.h"
+#include "quindarvelAssets/TabFrame.h"
+#include "quindarvelAssets/quindarvel.h"
+#include "quindarvelAssets/statsAssets/statsSetup.h"
+
+#include <cstdio>
+
+namespace quindarvelAssets::statsAssets {
+
+std::string percentCorrect(long long right, long long total) {
+    // A total of 0 would divide by zero: it shows as no answers right.
+    long long pct = total > 0 ? right * 100 / total : 0;
+    return std::to_string(pct) + " % Correct";
+}
+
+std::string clockText(long long hours, long long minutes) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%02lld:%02lld", hours, minutes);
+    return buf;
+}
+
+namespace {
+class Stats : public TabPage {
+public:
+    explicit Stats(Quindarvel& r) : TabPage(r, Tab::LearningInfo, "statsAssets/statspopup.png") {
+        group->name = "statsGroup";
+        engine::newText(group.get(), "Activity", "Arial", 18 * W / 480, 0.1 * W, 0.35 * H);
+        childHeader();
+        promotionBlock("statsBlock1", 0.8 * W, 0.45 * H);
+        promotionBlock("statsBlock2", 0.8 * W, 0.8 * H);
+        logoAndHome();
+        engine::ScrollViewOptions so;
+        so.left = 0.0187 * W, so.top = 0.4 * H, so.width = 0.56 * W, so.height = 0.48 * H;
+        so.scrollWidth = 144;
+        so.scrollHeight = (statsSetup::areas.size() + 1) * 0.105 * H;
+        so.horizontalScrollDisabled = true;
+        so.backgroundColor = engine::Color{1, 1, 1, 0.5};
+        auto list = engine::newScrollView(group.get(), so);
+        list->name = "statsList";
+        auto time = r.updateTime();
+        double size = 16 * W / 480;
+        auto row = [&](int i, const std::string& icon, const std::string& label, const std::string& value) {
+            double y = 0.05 * H + i * 0.105 * H;
+            if (!icon.empty()) image(&list->content(), icon, 0.05 * W, y, 0.09 * W, 0.09 * W);
+            leftText(&list->content(), label, size, 0.1 * W, y);
+            auto v = engine::newText(&list->content(), value, "Arial", size, 0.55 * W, y);
+            v->anchorX = 1;
+            v->align = engine::Text::Align::Right;
+            v->name = "statsValue" + std::to_string(i);
+        };
+        row(0, "statsAssets/time.png", "Time", clockText(time.hours, time.minutes));
+        int i = 1;
+        for (auto& a : statsSetup::areas) {
+            std::string file = std::string(a.id) + ".txt";
+            auto& f = r.files();
+            std::string value = f.exists(file) ? percentCorrect(TextFiles::number(f.line(file, 0)),
+                                                                TextFiles::number(f.line(file, 1)))
+                                               : "0 % Correct";
+            row(i++, std::string("statsAssets/") + a.icon, a.name, value);
+        }
+    }
+};
+}  // namespace
+
+std::shared_ptr<Page> stats(Quindarvel& router) { return std::make_shared<Stats>(router); }
+
+}  // namespace quindarvelAssets::statsAssets

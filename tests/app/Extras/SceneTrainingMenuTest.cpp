@@ -1,0 +1,125 @@
+#include "Classes/MainMenu/TrainingBtn.h"
+#include "app/Extras/ExtrasRig.h"
+#include "Classes/Game/Controller.h"
+#include "scenegame.h"
+#include "scenetrainingmenu.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+struct TrainingRig : ExtrasRig {
+    Classes::MainMenu::TrainingBtn btn{h.app()};
+    TrainingRig() { btn.init({.scene = &h.app().scenes().current()->bus, .disp = menuView()}); }
+    void open(double wait = 600) {
+        ASSERT_TRUE(h.tapNamed("trainingBtn"));
+        h.advance(wait);
+        ASSERT_EQ(h.app().scenes().currentName(), "scenetrainingmenu");
+    }
+};
+
+TEST(SceneTrainingMenu, TwelveTilesDropToTheirPlaces) {
+    TrainingRig r;
+    r.open(100);
+    const auto& tiles = trainingTiles();
+    ASSERT_EQ(tiles.size(), 12u);
+    for (auto& t : tiles) {
+        auto* o = r.h.find(t.name);
+        ASSERT_NE(o, nullptr) << t.name;
+        EXPECT_LT(o->y, t.y) << t.name;  // still dropping
+    }
+    r.h.advance(900);
+    for (auto& t : tiles) {
+        auto* o = r.h.find(t.name);
+        EXPECT_DOUBLE_EQ(o->x, t.x) << t.name;
+        EXPECT_DOUBLE_EQ(o->y, t.y) << t.name;
+        EXPECT_DOUBLE_EQ(o->width(), t.w) << t.name;
+    }
+}
+
+TEST(SceneTrainingMenu, ButtonSendsItsSoundAndSlides) {
+    TrainingRig r;
+    r.h.clearEvents();
+    r.open();
+    ASSERT_FALSE(r.h.appEvents().empty());
+    EXPECT_EQ(r.h.appEvents().front().fields.value("button", ""), "training");
+    EXPECT_EQ(r.count("musicPlay"), 1u);
+}
+
+TEST(SceneTrainingMenu, ATileTapRunsTheFiveStepsInOrder) {
+    struct Case {
+        const char* tile;
+        double wait;  // after the slide: 150 ms while the tiles still drop, 1000 once they stand
+    };
+    // The last tile of a column lies above the others while they fall together.
+    for (auto c : {Case{"spelling", 1000}, Case{"bubbleSets", 1000}, Case{"patternsHard", 150},
+                   Case{"missingNumber", 150}}) {
+        TrainingRig r;
+        r.open(c.wait);
+        (*r.h.app().ztSettings)["numberOfQuestionsRight"] = 7;
+        const std::string before = r.h.app().ztSettings->getString("training");
+        std::vector<std::string> order;
+        auto probe = r.h.app().app.listen("onGameState", [&](const engine::Event& e) {
+            if (e.phase == "button") {
+                order.push_back("button:" + e.fields.value("button", ""));
+                order.push_back("right=" + std::to_string(static_cast<int>(r.h.app().ztSettings->getNumber("numberOfQuestionsRight"))));
+                order.push_back("training=" + r.h.app().ztSettings->getString("training"));
+            }
+        });
+        ASSERT_TRUE(r.h.tapNamed(c.tile));
+        // The count is cleared before the click, the pick stored after it.
+        EXPECT_EQ(order, (std::vector<std::string>{"button:play", "right=0", "training=" + before}));
+        EXPECT_EQ(r.h.app().ztSettings->getString("training"), c.tile);
+        r.h.advance(700);
+        EXPECT_EQ(r.h.app().scenes().currentName(), "scenegame") << c.tile;
+        // "spelling" is a subject the controller knows; any other tile plays the mixed run.
+        auto* game = dynamic_cast<SceneGame*>(r.h.app().scenes().current());
+        ASSERT_NE(game, nullptr);
+        ASSERT_NE(game->controller(), nullptr);
+        std::set<std::string> drawn;
+        for (int q = 0; q < 30; ++q) drawn.insert(game->controller()->subjectDraw(c.tile));
+        if (std::string(c.tile) == "spelling") EXPECT_EQ(drawn, (std::set<std::string>{"newSpelling"}));
+        else EXPECT_GT(drawn.size(), 3u) << c.tile;
+    }
+}
+
+TEST(SceneTrainingMenu, HomeWithAnEmptyLastMenuGoesToTheMainMenu) {
+    for (const char* last : {"", "noSuchScene"}) {
+        TrainingRig r;
+        r.open();
+        (*r.h.app().ztSettings)["lastMenu"] = last;
+        ASSERT_TRUE(r.h.tapNamed("homeBtn"));
+        r.h.advance(700);
+        EXPECT_EQ(r.h.app().scenes().currentName(), "scenemenu") << last;
+    }
+}
+
+TEST(SceneTrainingMenu, UnknownSceneIsLoggedAndTheCurrentOneStays) {
+    TrainingRig r;
+    r.open();
+    EXPECT_FALSE(r.h.app().scenes().gotoScene("noSuchScene"));
+    r.h.advance(100);
+    EXPECT_EQ(r.h.app().scenes().currentName(), "scenetrainingmenu");
+    EXPECT_GE(r.loggedContaining("noSuchScene"), 1u);
+}
+
+TEST(SceneTrainingMenu, SecondEntryDropsTheTilesAgain) {
+    TrainingRig r;
+    r.open(1000);
+    ASSERT_TRUE(r.h.tapNamed("homeBtn"));
+    r.h.advance(700);
+    ASSERT_EQ(r.h.app().scenes().currentName(), "scenemenu");
+    r.btn.init({.scene = &r.h.app().scenes().current()->bus, .disp = r.menuView()});
+    r.open(100);
+    EXPECT_LT(r.h.find("spelling")->y, 450);
+}
+
+TEST(SceneTrainingMenu, Picture) {
+    TrainingRig r;
+    r.open(1000);
+    EXPECT_TRUE(r.h.engine().renderToPNG(testing::TempDir() + "scenetrainingmenu.png"));
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "quindarvelAssets/Page.h"
+#include "quindarvelAssets/TabFrame.h"
+#include "quindarvelAssets/backEnd.h"
+#include "quindarvelAssets/quindarvel.h"
+#include "support/HeadlessApp.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path shot(const std::string& name) {
+    const char* dir = std::getenv("PEMDOR_SHOT_DIR");
+    return (dir ? fs::path(dir) : fs::temp_directory_path()) / name;
+}
+
+// A feed of math apps (three featured, eight others) and one app of every other kind, with
+// icons in the caches folder and the two account blocks.
+struct PagesTest : ::testing::Test {
+    HeadlessApp h;
+    quindarvelAssets::Quindarvel& r = h.app().quindarvel();
+    void SetUp() override {
+        nlohmann::json apps = nlohmann::json::object();
+        int n = 1;
+        auto icon = fs::path(PEMDOR_ASSET_DIR) / "images/quindarvel/statsAssets/shapes.png";
+        auto caches = h.engine().platform().cachesDir();
+        fs::create_directories(caches);
+        auto add = [&](const std::string& cat, bool featured, const std::string& name) {
+            std::string file = "icon" + std::to_string(n) + ".png";
+            fs::copy_file(icon, caches / file, fs::copy_options::overwrite_existing);
+            apps["app" + std::to_string(n++)] = {{"iconUrl", file},       {"category", cat}, {"name", name},
+                                                 {"price", "0.99"},       {"featured", featured},
+                                                 {"description", "A bright app that children love to play."},
+                                                 {"itunesUrl", "https://apps.example/" + name},
+                                                 {"googleplayUrl", "https://play.example/" + name}};
+        };
+        for (int i = 1; i <= 3; ++i) add("math", true, "Math Star " + std::to_string(i));
+        for (int i = 1; i <= 8; ++i) add("math", false, "Counting " + std::to_string(i));
+        for (auto c : {"science", "freeplay", "books", "art", "english"}) add(c, false, std::string(c) + " fun");
+        fs::copy_file(fs::path(PEMDOR_ASSET_DIR) / "images/quindarvel/firstPageAssets/slide-2.png", caches / "block.png",
+                      fs::copy_options::overwrite_existing);
+        nlohmann::json block = {{"imageUrl", "block.png"}, {"linkUrl", "https://www.example.org/"}};
+        nlohmann::json feed = {{"AppsFeed", apps},
+                               {"metaSettings", {{"accBlock1", block}, {"accBlock2", block}, {"statsBlock1", block},
+                                                 {"statsBlock2", block}}}};
+        r.files().writeRaw("reccomendedData.txt", feed.dump(2));
+        r.files().write("childRegistered.txt", {"Mia", "07032018", "5"});
+        r.files().write("registerUser.txt", {"mum", "mum@example.org", "s1:none"});
+    }
+    void open() {
+        r.backEnd().parentID = "p1";
+        r.init();
+        h.advance(400);
+    }
+    void press(double x, double y) {
+        h.engine().touchBegan(x, y);
+        h.engine().touchEnded(x, y);
+        h.advance(50);
+    }
+};
+
+TEST_F(PagesTest, CategoryViewShowsTheFirstTwoFeaturedAndFirstSixOthersInFeedOrder) {
+    open();
+    ASSERT_NE(h.find("reccomendedGroup"), nullptr);
+    press(0.58 * 1024, 0.24 * 768);  // math
+    auto* others = static_cast<engine::Group*>(h.find("otherTiles"));
+    ASSERT_NE(others, nullptr);
+    EXPECT_NE(h.find("other6"), nullptr);
+    EXPECT_EQ(h.find("other7"), nullptr);
+    EXPECT_NE(h.find("featured1"), nullptr);
+    EXPECT_NE(h.find("featured2"), nullptr);
+    EXPECT_EQ(h.engine().analytics().events().back(), "Maths Button Pressed");
+    ASSERT_TRUE(h.engine().renderToPNG(shot("qv-recommended.png")));
+    // A category without apps empties the grid and keeps the featured tiles.
+    press(0.58 * 1024, 0.14 * 768);  // science: one other app
+    EXPECT_NE(h.find("other1"), nullptr);
+    EXPECT_EQ(h.find("other2"), nullptr);
+    EXPECT_NE(h.find("featured1"), nullptr);
+}
+
+TEST_F(PagesTest, TabsSwapAtOnceAndShowTheStoredFamily) {
+    open();
+    press(0.85 * 1024, 0.03 * 768);
+    EXPECT_EQ(h.find("reccomendedGroup"), nullptr);
+    ASSERT_NE(h.find("accountGroup"), nullptr);
+    EXPECT_EQ(static_cast<engine::Text*>(h.find("accUser"))->text, "Username : mum");
+    ASSERT_TRUE(h.engine().renderToPNG(shot("qv-account.png")));
+    press(0.15 * 1024, 0.03 * 768);
+    ASSERT_NE(h.find("statsGroup"), nullptr);
+    EXPECT_EQ(static_cast<engine::Text*>(h.find("statsValue1"))->text, "0 % Correct");
+    ASSERT_TRUE(h.engine().renderToPNG(shot("qv-stats.png")));
+}
+
+TEST_F(PagesTest, IntroSignUpAndSignInLookFinished) {
+    r.init();
+    h.advance(400);
+    ASSERT_TRUE(h.engine().renderToPNG(shot("qv-intro.png")));
+    press(0.72 * 1024, 0.9 * 768);
+    h.advance(400);
+    ASSERT_NE(h.find("signUpGroup"), nullptr);
+    EXPECT_EQ(static_cast<engine::TextField*>(h.find("signUpUser"))->text(), "mum");
+    // A password line that does not unseal counts as no stored password.
+    EXPECT_EQ(static_cast<engine::TextField*>(h.find("signUpPassword"))->text(), "");
+    ASSERT_TRUE(h.engine().renderToPNG(shot("qv-signup.png")));
+    press(0.65 * 1024, 0.72 * 768);
+    h.advance(400);
+    ASSERT_NE(h.find("signInGroup"), nullptr);
+    press(0.5 * 1024, 0.62 * 768);
+    ASSERT_NE(h.engine().alerts().current(), nullptr);
+    EXPECT_EQ(h.engine().alerts().current()->message, "Please insert an username");
+    h.engine().alerts().press(0);
+    h.advance(100);
+    ASSERT_TRUE(h.engine().renderToPNG(shot("qv-signin.png")));
+}
+
+TEST(QuindarvelAge, CountsFromTheBirthdayLinesLastTwoDigits) {
+    struct Case { const char* line; int year; std::optional<int> age; };
+    for (Case c : {Case{"01011998", 2015, 17}, Case{"01012008", 2015, 7}, Case{"96", 2015, 19}, Case{"x", 2015, std::nullopt},
+                   Case{"", 2015, std::nullopt}})
+        EXPECT_EQ(quindarvelAssets::ageFromBirthday(c.line, c.year), c.age) << c.line;
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+#include "engine/net/Http.h"
+
+#include "engine/core/Engine.h"
+#include "Pump.h"
+#include "RecordingServer.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <thread>
+
+using namespace engine;
+using testsupport::pumpFor;
+using testsupport::pumpUntil;
+using testsupport::RecordingServer;
+using testsupport::ScriptedReply;
+
+namespace {
+
+struct HttpFixture : ::testing::Test {
+    // The server outlives the engine, so the client's kept-alive connections close first.
+    RecordingServer server;
+    Engine engine{EngineOptions{}};
+
+    std::optional<HttpReply> run(HttpRequest req) {
+        std::optional<HttpReply> got;
+        engine.http().request(std::move(req), [&](const HttpReply& r) { got = r; });
+        EXPECT_TRUE(pumpUntil(engine, [&] { return got.has_value(); }));
+        return got;
+    }
+};
+
+}  // namespace
+
+TEST_F(HttpFixture, SendsMethodHeadersAndBodyAsGiven) {
+    server.reply({201, R"({"objectId":"x1"})"});
+    HttpRequest req;
+    req.method = "PUT";
+    req.url = server.base() + "/1/classes/Child/ab%2Fc?where=%7B%7D";
+    req.headers = {{"X-Parse-Application-Id", "app"}, {"Content-Type", "application/json"}};
+    req.body = R"({"avatar":3,"name":"Zo\u00eb & \"A\""})";
+    auto reply = run(req);
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->ok());
+    EXPECT_EQ(reply->status, 201);
+    EXPECT_EQ(reply->body, R"({"objectId":"x1"})");
+    EXPECT_EQ(reply->header("content-type"), "application/json");
+    EXPECT_EQ(reply->header("Content-Type"), "application/json");
+    auto got = server.requests();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].method, "PUT");
+    EXPECT_EQ(got[0].target, "/1/classes/Child/ab%2Fc?where=%7B%7D");
+    EXPECT_EQ(got[0].header("X-Parse-Application-Id"), "app");
+    EXPECT_EQ(got[0].header("Content-Type"), "application/json");
+    EXPECT_FALSE(got[0].hasHeader("Expect"));
+    EXPECT_EQ(got[0].body, req.body);
+}
+
+TEST_F(HttpFixture, MethodsWithAndWithoutBody) {
+    struct Case { const char* method; const char* body; };
+    for (auto c : {Case{"GET", ""}, Case{"POST", "{}"}, Case{"POST", ""}, Case{"DELETE", ""},
+                   Case{"PUT", "[1]"}}) {
+        server.clear();
+        HttpRequest req;
+        req.method = c.method;
+        req.url = server.base() + "/x";
+        req.body = c.body;
+        auto reply = run(req);
+        ASSERT_TRUE(reply) << c.method;
+        EXPECT_TRUE(reply->ok()) << c.method << " " << reply->error;
+        auto got = server.requests();
+        ASSERT_EQ(got.size(), 1u) << c.method;
+        EXPECT_EQ(got[0].method, c.method);
+        EXPECT_EQ(got[0].body, c.body);
+    }
+}
+
+TEST_F(HttpFixture, BinaryUploadFromFileAndDownloadToFile) {
+    TempDir dir;
+    std::string bytes("\x89PNG\r\n\x1a\n\0\x01\xff", 11);
+    {
+        std::ofstream(dir / "photo.png", std::ios::binary) << bytes;
+    }
+    server.script([&](const testsupport::RecordedRequest& r) {
+        return ScriptedReply{200, r.body, "application/octet-stream"};
+    });
+    HttpRequest up;
+    up.method = "POST";
+    up.url = server.base() + "/1/files/photo.png";
+    up.headers = {{"Content-Type", "image/png"}};
+    up.uploadFile = dir / "photo.png";
+    up.downloadTo = dir / "sub" / "echo.bin";
+    auto reply = run(up);
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->ok());
+    EXPECT_TRUE(reply->body.empty());
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].body, bytes);
+    std::ifstream in(dir / "sub" / "echo.bin", std::ios::binary);
+    std::string back((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(back, bytes);
+}
+
+TEST_F(HttpFixture, MissingUploadFileIsAnErrorWithoutARequest) {
+    HttpRequest up;
+    up.method = "POST";
+    up.url = server.base() + "/1/files/none.png";
+    up.uploadFile = "/nonexistent/none.png";
+    auto reply = run(up);
+    ASSERT_TRUE(reply);
+    EXPECT_FALSE(reply->ok());
+    EXPECT_FALSE(reply->error.empty());
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(HttpFixture, FailuresAreErrorReplies) {
+    {
+        server.reply({500, "{}"});
+        HttpRequest req;
+        req.url = server.base() + "/x";
+        auto reply = run(req);
+        ASSERT_TRUE(reply);
+        EXPECT_FALSE(reply->ok());
+        EXPECT_EQ(reply->status, 500);
+        EXPECT_TRUE(reply->error.empty());
+        EXPECT_EQ(reply->body, "{}");
+    }
+    {
+        HttpRequest req;
+        req.url = "http://127.0.0.1:" + std::to_string(testsupport::refusedPort()) + "/x";
+        auto reply = run(req);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, 0);
+        EXPECT_EQ(reply->error, "refused");
+    }
+    {
+        server.reply({200, "{}", "application/json", 5000});
+        HttpRequest req;
+        req.url = server.base() + "/slow";
+        req.timeoutSeconds = 0.5;
+        auto reply = run(req);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, 0);
+        EXPECT_EQ(reply->error, "timeout");
+        EXPECT_FALSE(reply->ok());
+    }
+}
+
+TEST_F(HttpFixture, CertificatesAreChecked) {
+    // A plain HTTP server spoken to over TLS fails the handshake: never a success.
+    HttpRequest req;
+    req.url = "https://127.0.0.1:" + std::to_string(server.port()) + "/x";
+    auto reply = run(req);
+    ASSERT_TRUE(reply);
+    EXPECT_FALSE(reply->ok());
+    EXPECT_FALSE(reply->error.empty());
+}
+
+TEST_F(HttpFixture, RepliesArriveOnTheEventLoopOnly) {
+    auto loop = std::this_thread::get_id();
+    std::optional<std::thread::id> where;
+    HttpRequest req;
+    req.url = server.base() + "/x";
+    engine.http().request(req, [&](const HttpReply&) { where = std::this_thread::get_id(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(where) << "a reply ran without the loop stepping";
+    ASSERT_TRUE(pumpUntil(engine, [&] { return where.has_value(); }));
+    EXPECT_EQ(*where, loop);
+    EXPECT_EQ(engine.http().pending(), 0u);
+}
+
+TEST_F(HttpFixture, CancelledRequestNeverCallsBack) {
+    server.reply({200, "{}", "application/json", 300});
+    int calls = 0;
+    HttpRequest req;
+    req.url = server.base() + "/x";
+    auto id = engine.http().request(req, [&](const HttpReply&) { ++calls; });
+    EXPECT_EQ(engine.http().pending(), 1u);
+    EXPECT_TRUE(engine.http().cancel(id));
+    EXPECT_FALSE(engine.http().cancel(id));
+    pumpFor(engine, 0.6);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(engine.http().pending(), 0u);
+}
+
+TEST(HttpLifetime, EngineGoingWithRequestsPendingCallsNothing) {
+    RecordingServer server;
+    server.reply({200, "{}", "application/json", 2000});
+    bool called = false;
+    {
+        Engine engine{EngineOptions{}};
+        HttpRequest req;
+        req.url = server.base() + "/x";
+        engine.http().request(req, [&](const HttpReply&) { called = true; });
+        engine.http().request(req, [&](const HttpReply&) { called = true; });
+        pumpFor(engine, 0.1);
+    }
+    EXPECT_FALSE(called);
+}
+
+TEST(HttpLifetime, ReplyQueuedButNotYetRunIsDroppedWithTheClient) {
+    RecordingServer server;
+    std::vector<std::function<void()>> queue;
+    std::mutex m;
+    bool called = false;
+    {
+        Http http([&](std::function<void()> fn) {
+            std::lock_guard<std::mutex> lock(m);
+            queue.push_back(std::move(fn));
+        });
+        HttpRequest req;
+        req.url = server.base() + "/x";
+        http.request(req, [&](const HttpReply&) { called = true; });
+        for (int i = 0; i < 500; ++i) {
+            {
+                std::lock_guard<std::mutex> lock(m);
+                if (!queue.empty()) break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    ASSERT_EQ(queue.size(), 1u);
+    queue[0]();
+    EXPECT_FALSE(called);
+}
+
+TEST(HttpEncode, KeepsUnreservedAndEncodesTheRest) {
+    EXPECT_EQ(Http::encode("aZ09-._~"), "aZ09-._~");
+    EXPECT_EQ(Http::encode("a b&c=d/e?f"), "a%20b%26c%3Dd%2Fe%3Ff");
+    EXPECT_EQ(Http::encode("\xc3\xa9"), "%C3%A9");
+    EXPECT_EQ(Http::encode("{\"k\":1}"), "%7B%22k%22%3A1%7D");
+}
