@@ -4,6 +4,7 @@
 #include "Classes/Game/Controller.h"
 #include "Classes/Game/Math/Balloons.h"
 #include "scenegame.h"
+#include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,27 +14,12 @@
 
 namespace {
 
-struct BenchGame {
-    std::filesystem::path docs;
-    std::unique_ptr<App> app;
-
-    BenchGame() {
-        std::mt19937 rng(std::random_device{}());
-        docs = std::filesystem::temp_directory_path() / ("pemdor-bench-" + std::to_string(rng()));
-        AppOptions a;
-        a.engine.headless = true;
-        a.engine.platform.documentsDir = docs;
-        a.engine.platform.cachesDir = docs / "caches";
-        a.seed = 11;
-        app = std::make_unique<App>(std::move(a));
-        app->start();
-        (*app->ztSettings)["training"] = "multiply";
+// The activity scene of one subject, its first question on screen.
+struct BenchGame : bench::BenchApp {
+    explicit BenchGame(const std::string& training = "multiply") : bench::BenchApp(11) {
+        (*app->ztSettings)["training"] = training;
         app->scenes().gotoScene("scenegame");
         app->engine().advance(900);
-    }
-    ~BenchGame() {
-        app.reset();
-        std::filesystem::remove_all(docs);
     }
     Classes::Game::Math::Balloons* question() {
         auto* scene = dynamic_cast<SceneGame*>(app->scenes().get("scenegame"));
@@ -42,6 +28,7 @@ struct BenchGame {
                 return dynamic_cast<Classes::Game::Math::Balloons*>(a.get());
         return nullptr;
     }
+
 };
 
 long residentKb() {
@@ -83,3 +70,26 @@ static void BM_OneQuestion(benchmark::State& state) {
     state.counters["rss_growth_kb"] = static_cast<double>(residentKb() - before);
 }
 BENCHMARK(BM_OneQuestion)->Unit(benchmark::kMillisecond)->Iterations(1000);
+
+// The busiest frames of the other subjects: each question's first second (pieces rising and
+// popping in), over questions ended by the home-and-back route so every activity comes.
+static void BM_SubjectFrame(benchmark::State& state, const char* training) {
+    BenchGame g(training);
+    int frame = 0;
+    for (auto _ : state) {
+        g.app->engine().step();
+        g.app->engine().render();
+        // A fresh question every 60 frames: the scene is left and entered again.
+        if (++frame % 60 == 0) {
+            state.PauseTiming();
+            g.app->scenes().removeScene("scenegame");
+            g.app->scenes().gotoScene("scenemenu");
+            g.app->scenes().gotoScene("scenegame");
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_SubjectFrame, decimalsFractions, "decimalsFractions")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SubjectFrame, geometry, "geometry")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SubjectFrame, measurement, "measurement")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SubjectFrame, playAll, "playAll")->Unit(benchmark::kMillisecond);

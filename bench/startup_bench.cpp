@@ -2,32 +2,14 @@
 // and one headless frame of the main menu.
 #include "App.h"
 #include "Classes/Utils/Database.h"
-#include "engine/display/Painter.h"
+#include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <random>
 
-namespace {
-
-std::filesystem::path freshFolder() {
-    static std::mt19937 rng(std::random_device{}());
-    auto p = std::filesystem::temp_directory_path() / ("pemdor-bench-" + std::to_string(rng()));
-    std::filesystem::create_directories(p);
-    return p;
-}
-
-AppOptions headless(const std::filesystem::path& docs) {
-    AppOptions a;
-    a.engine.headless = true;
-    a.engine.platform.documentsDir = docs;
-    a.engine.platform.cachesDir = docs / "caches";
-    a.seed = 7;
-    return a;
-}
-
-}  // namespace
+using bench::freshFolder;
+using bench::headless;
 
 static void BM_StartupToFirstMenuFrame(benchmark::State& state) {
     for (auto _ : state) {
