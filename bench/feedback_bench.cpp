@@ -2,6 +2,7 @@
 // a sentence-jumble answer makes, updated and drawn headless), and what sound adds to
 // start-up when a real mixer is opened (the dummy device where there is no sound card).
 #include "App.h"
+#include "BenchSupport.h"
 #include "Classes/Game/Particles.h"
 #include "Classes/Utils/Sound.h"
 #include "engine/audio/MusicPlayer.h"
@@ -12,25 +13,8 @@
 #include <filesystem>
 #include <random>
 
-namespace {
-
-std::filesystem::path freshFolder() {
-    static std::mt19937 rng(std::random_device{}());
-    auto p = std::filesystem::temp_directory_path() / ("pemdor-bench-" + std::to_string(rng()));
-    std::filesystem::create_directories(p);
-    return p;
-}
-
-AppOptions headless(const std::filesystem::path& docs) {
-    AppOptions a;
-    a.engine.headless = true;
-    a.engine.platform.documentsDir = docs;
-    a.engine.platform.cachesDir = docs / "caches";
-    a.seed = 7;
-    return a;
-}
-
-}  // namespace
+using bench::freshFolder;
+using bench::headless;
 
 // range(0) bursts at once; range(1) 1 to draw the frame as well as update it.
 static void BM_BurstBusiestFrame(benchmark::State& state) {
