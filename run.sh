@@ -13,7 +13,7 @@ REQUIRED=(
   fonts-dejavu-core fonts-comic-neue fonts-sil-andika fonts-urw-base35
 )
 # Voice prompts and sound effects are made with these when they are there.
-OPTIONAL=(sox libsox-fmt-mp3 festival festvox-us-slt-hts)
+OPTIONAL=(sox libsox-fmt-mp3 festival festvox-us-slt-hts libnotify4)
 
 need_debian_packages "${REQUIRED[@]}" -- "${OPTIONAL[@]}"
 need_node_modules "$PWD"

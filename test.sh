@@ -18,7 +18,7 @@ REQUIRED=(
   sox libsox-fmt-mp3 festival festvox-us-slt-hts
   postgresql libcpp-httplib-dev
 )
-OPTIONAL=(pocketsphinx pocketsphinx-en-us)
+OPTIONAL=(pocketsphinx pocketsphinx-en-us libnotify4)
 
 need_debian_packages "${REQUIRED[@]}" -- "${OPTIONAL[@]}"
 need_node_modules "$ROOT"

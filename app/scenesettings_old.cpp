@@ -1,11 +1,12 @@
 #include "scenesettings_old.h"
 
 #include "App.h"
-#include "Classes/music/DropShadow.h"
+#include "Classes/Utils/ZTTextLib.h"
 
 void SceneSettingsOld::create(const engine::Json&) {
     auto* v = view.get();
     const std::string font = app_.ztSettings->getString("font", "GROBOLD");
+    const Classes::Utils::ZTTextLib text(app_);
 
     auto bg = engine::newImage(v, "images/bg.png", 0, 0, 1024, 768);
     bg->anchorX = bg->anchorY = 0;
@@ -30,15 +31,15 @@ void SceneSettingsOld::create(const engine::Json&) {
         },
         this);
 
-    title_ = Classes::music::dropShadow(v, "Settings", font, 96, 512, 100, 6, 1);
+    title_ = text.dropShadow(v, "Settings", font, 96, 512, 100, 6, 1);
     title_->name = "settingsTitle";
     title_->y = -226;
     app_.transitions().to(title_, {.y = 0}, {.time = 800, .owner = this});
 
     engine::newImage(v, "images/trainingscreen/board.png", 500, 420, 660, 513)->name = "audioBoard";
-    Classes::music::dropShadow(v, "Audio Settings", font, 56, 512, 240, 4, 1)->name = "audioHeading";
-    Classes::music::dropShadow(v, "Music", font, 48, 380, 330, 3, 1)->name = "musicLabel";
-    Classes::music::dropShadow(v, "Sound FX", font, 48, 350, 430, 3, 1)->name = "soundLabel";
+    text.dropShadow(v, "Audio Settings", font, 56, 512, 240, 4, 1)->name = "audioHeading";
+    text.dropShadow(v, "Music", font, 48, 380, 330, 3, 1)->name = "musicLabel";
+    text.dropShadow(v, "Sound FX", font, 48, 350, 430, 3, 1)->name = "soundLabel";
     music_ = std::make_unique<Classes::music::AudioSwitch>(app_, v, Classes::music::onOffSheet(), "music", 600, 350);
     sound_ = std::make_unique<Classes::music::AudioSwitch>(app_, v, Classes::music::onOffSheet(), "soundfx", 600, 450);
 }

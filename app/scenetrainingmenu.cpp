@@ -1,7 +1,7 @@
 #include "scenetrainingmenu.h"
 
 #include "App.h"
-#include "Classes/Game/CharacterAnims2.h"
+#include "Classes/Game/CharacterAnims.h"
 #include "Classes/Game/HomeBtn.h"
 
 const std::vector<TrainingTile>& trainingTiles() {
@@ -31,14 +31,8 @@ void SceneTrainingMenu::create(const engine::Json&) {
     }
     backGroup->children().back()->name = "trainingMap";
 
-    // The character stands at the lower left of the map: her badge is moved there from the
-    // top-right corner she takes in the activity scene.
-    auto character = std::make_unique<Classes::Game::CharacterAnims2>(app_);
+    auto character = std::make_unique<Classes::Game::CharacterAnims>(app_);
     character->staticInit({.scene = &bus, .disp = overlayGroup.get(), .view = view.get()});
-    if (character->group) {
-        character->group->x = -780;
-        character->group->y = 500;
-    }
     components_.push_back(std::move(character));
 
     for (const auto& t : trainingTiles()) {

@@ -33,6 +33,7 @@ void SceneQV::create(const engine::Json&) {
     // The back-end controller listens before the automatic log-in is asked for.
     parse_ = std::make_unique<QV::Classes::Models::ParseController>(app_, *globals_);
     parse_->init({.scene = &app_.app, .disp = screensLayer.get()});
+    parseRest_ = std::make_unique<QV::Classes::Models::Parse>(app_, globals_.get());
     if (app_.qvSettings->getBool("isLoggedIn")) app_.app.dispatch("onParseState", "autoLogin");
 
     // Screens still to come are refused here, once per request, and the current one stays.

@@ -5,6 +5,7 @@
 #include "AppScene.h"
 #include "QV/Classes/Background/Background.h"
 #include "QV/Classes/HUD/HUD.h"
+#include "QV/Classes/Models/Parse.h"
 #include "QV/Classes/Models/ParseController.h"
 #include "QV/Classes/Screens/StatsScreen.h"
 #include "QV/QVGlobals.h"
@@ -23,6 +24,8 @@ public:
     QV::Classes::Screens::StatsScreen& statsScreen() { return stats_; }
     QV::Classes::HUD::HUD& hud() { return hud_; }
     QV::Classes::Models::ParseController& parseController() { return *parse_; }
+    // The REST client of the second Parse application (the avatar chooser saves with it).
+    QV::Classes::Models::Parse& parseRest() { return *parseRest_; }
 
     engine::GroupPtr backdropLayer, screensLayer, topBarLayer;
 
@@ -32,5 +35,6 @@ private:
     QV::Classes::HUD::HUD hud_;
     QV::Classes::Screens::StatsScreen stats_;
     std::unique_ptr<QV::Classes::Models::ParseController> parse_;
+    std::unique_ptr<QV::Classes::Models::Parse> parseRest_;
     std::vector<engine::ListenerHandle> listeners_;
 };

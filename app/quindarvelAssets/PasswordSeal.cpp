@@ -19,6 +19,7 @@ std::string toBase64(const unsigned char* data, size_t n) {
 }
 
 std::optional<std::vector<unsigned char>> fromBase64(const std::string& text) {
+    if (text.empty()) return std::nullopt;
     std::vector<unsigned char> out(text.size());
     size_t len = 0;
     if (sodium_base642bin(out.data(), out.size(), text.data(), text.size(), nullptr, &len, nullptr, kB64) != 0)

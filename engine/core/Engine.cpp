@@ -51,7 +51,16 @@ Engine::Engine(EngineOptions opt)
     http_ = std::make_unique<Http>([this](std::function<void()> fn) { post(std::move(fn)); });
 }
 
+Notifications& Engine::notifications() {
+    if (!notifications_) {
+        notifications_ = std::make_unique<Notifications>(platform_, timers_, *clock_, log_);
+        if (!opt_.headless) notifications_->setService(openDesktopNotifications(opt_.title));
+    }
+    return *notifications_;
+}
+
 Engine::~Engine() {
+    notifications_.reset();
     // Scenes hold components whose listeners point into the engine: they go first.
     scenes_.reset();
     audio_.reset();

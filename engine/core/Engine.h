@@ -11,6 +11,7 @@
 #include "engine/platform/AdsLayer.h"
 #include "engine/platform/AnalyticsLayer.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Notifications.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Clock.h"
@@ -66,6 +67,8 @@ public:
     TouchDispatcher& touches() { return touches_; }
     SceneManager& scenes() { return *scenes_; }
     Platform& platform() { return platform_; }
+    // Local notifications: made at first use; a window run hands them to the desktop service.
+    Notifications& notifications();
     AdsLayer& ads() { return ads_; }
     UsageAnalytics& analytics() { return analytics_; }
     GameAnalyticsLayer& gameAnalytics() { return gameAnalytics_; }
@@ -140,6 +143,7 @@ private:
     bool launchPending_ = false;
     bool quitRequested_ = false;
     std::unique_ptr<Audio> audio_;
+    std::unique_ptr<Notifications> notifications_;  // cancels its timers in ~Engine, before they go
     // Last member, so it goes first: its worker stops before the queue it posts to.
     std::unique_ptr<Http> http_;
 };

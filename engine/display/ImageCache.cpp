@@ -76,4 +76,10 @@ const ImageCache::Entry* ImageCache::load(const fs::path& file, double density) 
     return &byFile_.emplace(key, e).first->second;
 }
 
+size_t ImageCache::textureBytes() const {
+    size_t bytes = 0;
+    for (const auto& [file, e] : byFile_) bytes += size_t(e.width) * size_t(e.height) * 4;
+    return bytes;
+}
+
 }  // namespace engine

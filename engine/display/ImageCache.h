@@ -32,6 +32,8 @@ public:
 
     size_t loaded() const { return byFile_.size(); }
     size_t missing() const { return missing_.size(); }
+    // Bytes the loaded textures hold, at four bytes a pixel.
+    size_t textureBytes() const;
 
 private:
     const Entry* load(const std::filesystem::path& file, double density);

@@ -336,4 +336,6 @@ size_t Painter::cachedTextures() const { return impl_->images.loaded() + impl_->
 
 size_t Painter::missingImages() const { return impl_->images.missing(); }
 
+size_t Painter::textureBytes() const { return impl_->images.textureBytes(); }
+
 }  // namespace engine

@@ -30,6 +30,8 @@ public:
 
     // Images and texts the painter keeps loaded (for memory checks).
     size_t cachedTextures() const;
+    // Bytes held by the loaded pictures' textures.
+    size_t textureBytes() const;
     // Paths that were asked for and not found.
     size_t missingImages() const;
 

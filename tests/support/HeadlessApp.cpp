@@ -15,6 +15,14 @@ HeadlessApp::HeadlessApp(HeadlessOptions opt) {
     a.engine.platform.tempDir = docs_ / "tmp";
     a.engine.platform.systemName = opt.config.systemName;
     a.config = opt.config;
+    // A test never reaches the real services: addresses left at their defaults point at a
+    // loopback port where nothing listens.
+    const AppConfig defaults;
+    for (auto [field, def] : {std::pair{&AppConfig::parseControllerBase, &defaults.parseControllerBase},
+                              std::pair{&AppConfig::parseRestBase, &defaults.parseRestBase},
+                              std::pair{&AppConfig::qvBackEndBase, &defaults.qvBackEndBase},
+                              std::pair{&AppConfig::qvFeedBase, &defaults.qvFeedBase}})
+        if (a.config.*field == *def) a.config.*field = std::string("http://127.0.0.1:9") + (def->back() == '/' ? "/" : "");
     a.seed = opt.seed;
     app_ = std::make_unique<App>(std::move(a));
     recorder_ = app_->app.listen("", [this](const engine::Event& e) { appEvents_.push_back(e); });

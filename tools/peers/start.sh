@@ -26,13 +26,18 @@ as_db_user() {
   fi
 }
 
-PG_DIR="$STATE/pg"
-PG_PORT=$(free_port)
-mkdir -p "$PG_DIR"
+# As root the cluster lives in a folder of its own that the postgres user can reach (STATE
+# may sit under a folder only root may enter); stop.sh removes it.
 if [ "$(id -u)" -eq 0 ]; then
-  chown postgres "$STATE" "$PG_DIR"
-  chmod 700 "$PG_DIR"
+  PG_DIR=$(mktemp -d "${TMPDIR:-/tmp}/pemdor-pg.XXXXXX")
+  chmod 755 "$PG_DIR"
+  chown postgres "$PG_DIR"
+else
+  PG_DIR="$STATE/pg"
+  mkdir -p "$PG_DIR"
 fi
+echo "$PG_DIR" >"$STATE/pg.dir"
+PG_PORT=$(free_port)
 as_db_user "$PG_BIN/initdb" -D "$PG_DIR/data" -U postgres -A trust -E UTF8 --no-locale >"$STATE/initdb.log" 2>&1 ||
   { echo "error: initdb failed (see $STATE/initdb.log)" >&2; cat "$STATE/initdb.log" >&2; exit 1; }
 as_db_user "$PG_BIN/pg_ctl" -D "$PG_DIR/data" -l "$PG_DIR/server.log" -w -t "$WAIT_SECONDS" \

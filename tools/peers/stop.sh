@@ -14,11 +14,16 @@ for n in 1 2; do
     rm -f "$STATE/parse$n.pid"
   fi
 done
-if [ -f "$STATE/pg/data/postmaster.pid" ]; then
+PG_DIR=$(cat "$STATE/pg.dir" 2>/dev/null || echo "$STATE/pg")
+if [ -f "$PG_DIR/data/postmaster.pid" ]; then
   if [ "$(id -u)" -eq 0 ]; then
-    runuser -u postgres -- "$PG_BIN/pg_ctl" -D "$STATE/pg/data" -m fast -w stop >/dev/null 2>&1 || true
+    runuser -u postgres -- "$PG_BIN/pg_ctl" -D "$PG_DIR/data" -m fast -w stop >/dev/null 2>&1 || true
   else
-    "$PG_BIN/pg_ctl" -D "$STATE/pg/data" -m fast -w stop >/dev/null 2>&1 || true
+    "$PG_BIN/pg_ctl" -D "$PG_DIR/data" -m fast -w stop >/dev/null 2>&1 || true
   fi
+fi
+# The folder of its own that start.sh made as root.
+if [ "$PG_DIR" != "$STATE/pg" ] && [ -d "$PG_DIR" ]; then
+  rm -rf "$PG_DIR"
 fi
 exit 0

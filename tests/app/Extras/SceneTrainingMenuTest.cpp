@@ -123,3 +123,51 @@ TEST(SceneTrainingMenu, Picture) {
 }
 
 }  // namespace
+
+#include "Classes/Game/CharacterAnims.h"
+#include "Classes/Game/CharacterAnims2.h"
+
+namespace {
+
+TEST(TrainingCharacter, EveryFrameStaysWithinTheSheet) {
+    ExtrasRig r;
+    Classes::Game::CharacterAnims c(r.h.app());
+    auto sheet = Classes::Game::CharacterAnims2::sheet();
+    ASSERT_EQ(sheet->frameCount(), 35);
+    struct Case {
+        const char* name;
+        size_t frames;
+    };
+    auto seqs = c.sequences(*sheet);
+    for (auto want : {Case{"blinking", 28}, Case{"yes", 19}, Case{"no", 15}, Case{"standing", 1}}) {
+        auto it = std::find_if(seqs.begin(), seqs.end(), [&](auto& s) { return s.name == want.name; });
+        ASSERT_NE(it, seqs.end()) << want.name;
+        EXPECT_EQ(it->frames.size(), want.frames) << want.name;
+        for (int f : it->frames) {
+            EXPECT_GE(f, 1);
+            EXPECT_LE(f, 35);
+        }
+    }
+    EXPECT_EQ(r.loggedContaining("past the sheet"), 0u);
+    // A smaller sheet than the names need: the frames are kept within it, with one line.
+    engine::ImageSheet small;
+    small.frames.resize(10);
+    for (auto& s : c.sequences(small))
+        for (int f : s.frames) EXPECT_LE(f, 10);
+    EXPECT_EQ(r.loggedContaining("past the sheet"), 1u);
+}
+
+TEST(TrainingCharacter, StandsAtTheLowerLeftAndReacts) {
+    ExtrasRig r;
+    r.h.app().scenes().gotoScene("scenetrainingmenu");
+    r.h.advance(100);
+    auto* sprite = dynamic_cast<engine::Sprite*>(r.h.find("characterSprite"));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_DOUBLE_EQ(sprite->x, 130);
+    EXPECT_DOUBLE_EQ(sprite->y, 570);
+    EXPECT_EQ(sprite->sequence(), "blinking");
+    r.h.app().app.dispatch("onGameState", "onCorrectAnswer");
+    EXPECT_EQ(sprite->sequence(), "yes");
+}
+
+}  // namespace

@@ -20,8 +20,16 @@ fs::path shot(const std::string& name) {
 
 // A feed of math apps (three featured, eight others) and one app of every other kind, with
 // icons in the caches folder and the two account blocks.
+HeadlessOptions offline() {
+    // A port nobody listens on: the pages never wait on the network.
+    HeadlessOptions o;
+    o.config.qvBackEndBase = "http://127.0.0.1:1/";
+    o.config.qvFeedBase = "http://127.0.0.1:1";
+    return o;
+}
+
 struct PagesTest : ::testing::Test {
-    HeadlessApp h;
+    HeadlessApp h{offline()};
     quindarvelAssets::Quindarvel& r = h.app().quindarvel();
     void SetUp() override {
         nlohmann::json apps = nlohmann::json::object();
@@ -93,6 +101,18 @@ TEST_F(PagesTest, TabsSwapAtOnceAndShowTheStoredFamily) {
     ASSERT_NE(h.find("statsGroup"), nullptr);
     EXPECT_EQ(static_cast<engine::Text*>(h.find("statsValue1"))->text, "0 % Correct");
     ASSERT_TRUE(h.engine().renderToPNG(shot("qv-stats.png")));
+    // Account Info's add-a-child button acts on release over it only.
+    press(0.85 * 1024, 0.03 * 768);
+    h.engine().touchBegan(0.48 * 1024, 0.4 * 768);
+    h.engine().touchMoved(0.9 * 1024, 0.9 * 768);
+    h.engine().touchEnded(0.9 * 1024, 0.9 * 768);
+    h.advance(400);
+    EXPECT_EQ(h.find("addChildGroup"), nullptr);
+    press(0.48 * 1024, 0.4 * 768);
+    h.advance(400);
+    ASSERT_NE(h.find("addChildGroup"), nullptr);
+    EXPECT_EQ(h.find("accountGroup"), nullptr);
+    ASSERT_TRUE(h.engine().renderToPNG(shot("qv-addchild.png")));
 }
 
 TEST_F(PagesTest, IntroSignUpAndSignInLookFinished) {
@@ -115,6 +135,67 @@ TEST_F(PagesTest, IntroSignUpAndSignInLookFinished) {
     h.engine().alerts().press(0);
     h.advance(100);
     ASSERT_TRUE(h.engine().renderToPNG(shot("qv-signin.png")));
+}
+
+engine::DisplayObject* strip(HeadlessApp& h) { return h.find("slideStrip"); }
+
+TEST(QuindarvelCarousel, AdvancesEvery301FramesAndWrapsAround) {
+    HeadlessApp h{offline()};
+    h.app().quindarvel().init();
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) h.advance(engine::Engine::kFrameMs);
+    };
+    frames(290);
+    EXPECT_DOUBLE_EQ(strip(h)->x, 0);
+    for (double expect : {-832.0, -1664.0, 0.0}) {
+        frames(301);
+        EXPECT_NEAR(strip(h)->x, expect, 0.5);
+    }
+}
+
+TEST(QuindarvelCarousel, TapsClickOrBringTheTappedPointToTheCentre) {
+    struct Case {
+        double x;
+        double travel;
+        double stripX;  // where the strip rests afterwards
+    };
+    const Case cases[] = {{350, 0, 0}, {200, 0, 312}, {500, 0, 12}, {600, 0, -88}, {600, 10, -88},
+                          // The first touch that travels 11 is a fling, and never coasts.
+                          {600, -11, -11}};
+    for (auto c : cases) {
+        HeadlessApp h{offline()};
+        h.app().quindarvel().init();
+        h.advance(400);
+        h.engine().touchBegan(c.x, 330);
+        if (c.travel) h.engine().touchMoved(c.x + c.travel, 330);
+        h.engine().touchEnded(c.x + c.travel, 330);
+        h.advance(400);
+        EXPECT_NEAR(strip(h)->x, c.stripX, 0.5) << c.x << " " << c.travel;
+    }
+}
+
+TEST(QuindarvelCarousel, SlowFlingStopsAndSnapsToTheCurrentSlide) {
+    HeadlessApp h{offline()};
+    h.app().quindarvel().init();
+    h.advance(400);
+    // The first touch ends the carousel's waiting; the second one is measured.
+    h.engine().touchBegan(600, 330);
+    h.engine().touchEnded(600, 330);
+    h.advance(400);
+    h.engine().touchBegan(700, 330);
+    for (int i = 1; i <= 4; ++i) {
+        h.engine().touchMoved(700 - 20 * i, 330);
+        h.advance(engine::Engine::kFrameMs);
+    }
+    h.engine().touchEnded(620, 330);
+    h.advance(2000);
+    // Back at rest with a slide in the centre.
+    double x = strip(h)->x;
+    EXPECT_TRUE(std::abs(x) < 0.5 || std::abs(x + 832) < 0.5) << x;
+    // Nothing of the strip is left listening once the layer closes.
+    h.app().quindarvel().remove();
+    h.advance(400);
+    EXPECT_EQ(h.find("slideStrip"), nullptr);
 }
 
 TEST(QuindarvelAge, CountsFromTheBirthdayLinesLastTwoDigits) {

@@ -190,7 +190,9 @@ TEST_F(QuindarvelTest, ChildListRepliesAndFaults) {
         h->advance(400);
         auto* a = h->engine().alerts().current();
         EXPECT_EQ(a ? a->title : "", c.alert) << c.reply.body;
-        if (a) EXPECT_EQ(a->message, "Can't retrieve child data");
+        if (a) {
+            EXPECT_EQ(a->message, "Can't retrieve child data");
+        }
         EXPECT_EQ(h->find("addChildGroup") != nullptr, c.addChildPage) << c.reply.body;
         EXPECT_FALSE(router().files().exists("childRegistered.txt"));
     }
@@ -292,6 +294,59 @@ TEST_F(QuindarvelTest, FirstOpeningShowsTheIntroAndSkipClosesTheLayer) {
     EXPECT_FALSE(router().isOpen());
 }
 
+TEST_F(QuindarvelTest, AddChildChecksTheFormRewritesTheDateAndSendsTheChosenAvatar) {
+    router().backEnd().parentID = "p1";
+    router().init();
+    h->advance(400);
+    router().loadAddChild();
+    h->advance(400);
+    auto field = [&](const char* name) { return static_cast<engine::TextField*>(h->find(name)); };
+    auto done = [&] {
+        h->engine().touchBegan(0.84 * 1024, 0.065 * 768);
+        h->engine().touchEnded(0.84 * 1024, 0.065 * 768);
+        std::string msg = h->engine().alerts().current() ? h->engine().alerts().current()->message : "";
+        while (h->engine().alerts().current()) h->engine().alerts().press(0);
+        return msg;
+    };
+    EXPECT_EQ(done(), "Please insert a name");
+    field("childName")->setText("Zoë \"Z\"");
+    field("childDay")->setText("7");
+    field("childMonth")->setText("3");
+    EXPECT_EQ(done(), "Please insert a birthday");
+    field("childYear")->setText("7");
+    EXPECT_EQ(done(), "Please choose an avatar");
+    h->tap(172.8 + 0.078 * 1024 * 5, 316.8 + 72);  // avatar 3
+    h->tap(172.8 + 0.078 * 1024, 316.8 + 72 + 0.187 * 768);  // avatar 5
+    // Only avatar 5 shows as chosen.
+    EXPECT_TRUE(h->find("avatar3")->isVisible);
+    EXPECT_FALSE(h->find("avatar5")->isVisible);
+    EXPECT_EQ(done(), "");
+    EXPECT_EQ(field("childDay")->text(), "07");
+    EXPECT_EQ(field("childMonth")->text(), "03");
+    EXPECT_EQ(field("childYear")->text(), "2007");
+    ASSERT_TRUE(waitFor([&] { return router().files().exists("childRegistered.txt"); }));
+    EXPECT_TRUE(backend.saw(R"(POST //child/add {"parentId":"p1","childName":"Zoë \"Z\"","birthday":"07032007","avatarId":"5"})"));
+    EXPECT_EQ(slurp("childRegistered.txt"), "Zoë \"Z\"\n07032007\n5");
+}
+
+TEST_F(QuindarvelTest, StoredSignInOpensTheSignInPageAndSignsInAtOnce) {
+    router().files().write("loggedUser.txt", {"mum@x.org", *router().seal().seal("pw")});
+    router().init();
+    ASSERT_TRUE(waitFor([&] { return backend.saw("POST //user/login"); }));
+    EXPECT_TRUE(backend.saw(R"(POST //user/login {"email":"mum@x.org","passWord":"pw"})"));
+    EXPECT_EQ(static_cast<engine::TextField*>(h->find("signInPassword"))->text(), "pw");
+    EXPECT_EQ(static_cast<engine::TextField*>(h->find("signInPassword"))->shown().text, "\u2022\u2022");
+}
+
+TEST_F(QuindarvelTest, APasswordThatDoesNotUnsealCountsAsNoStoredDetails) {
+    router().files().write("loggedUser.txt", {"mum@x.org", "s1:AAAA"});
+    router().init();
+    h->advance(500);
+    ASSERT_NE(h->find("signInGroup"), nullptr);
+    EXPECT_EQ(static_cast<engine::TextField*>(h->find("signInPassword"))->text(), "");
+    EXPECT_FALSE(backend.saw("POST //user/login"));
+}
+
 TEST(QuindarvelDateRules, RewritesTheTypedDate) {
     using namespace quindarvelAssets::addChildAssets;
     struct Case { const char* in; const char* day; const char* year; };
@@ -308,8 +363,38 @@ TEST(QuindarvelGate, AcceptsOnlyThePlainSum) {
         EXPECT_EQ(Classes::ParentGate::passes(c.text, 23), c.ok) << c.text;
 }
 
+// Loopback addresses nobody answers, so a test that opens the front end never leaves the machine.
+HeadlessOptions offline() {
+    HeadlessOptions o;
+    o.config.qvBackEndBase = "http://127.0.0.1:1/";
+    o.config.qvFeedBase = "http://127.0.0.1:1";
+    return o;
+}
+
+TEST(QuindarvelGateRun, AFourthCharacterOrATouchOutsideFailsTheGate) {
+    for (bool fourth : {true, false}) {
+        HeadlessApp h{offline()};
+        auto gate = Classes::ParentGate::create(h.app(), "qv");
+        h.engine().stage().insert(gate->group());
+        h.engine().touchBegan(600, 360);
+        h.engine().touchEnded(600, 360);
+        if (fourth) {
+            for (const char* c : {"1", "2", "3"}) h.engine().system().dispatch("textInput", "text", {{"text", c}});
+            EXPECT_FALSE(gate->closed());
+            h.engine().system().dispatch("textInput", "text", {{"text", "4"}});
+        } else {
+            h.engine().touchBegan(30, 30);
+            h.engine().touchEnded(30, 30);
+        }
+        EXPECT_TRUE(gate->closed());
+        auto& events = h.engine().analytics().events();
+        EXPECT_EQ(events.back(), "Parent Gate not passed");
+        EXPECT_FALSE(h.app().quindarvel().isOpen());
+    }
+}
+
 TEST(QuindarvelGateRun, PassedGateOpensTheFrontEndAndNeverLogsTheAnswer) {
-    HeadlessApp h;
+    HeadlessApp h{offline()};
     auto gate = Classes::ParentGate::create(h.app(), "qv");
     h.engine().stage().insert(gate->group());
     int sum = gate->first() + gate->second();

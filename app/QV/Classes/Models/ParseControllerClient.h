@@ -74,7 +74,7 @@ private:
     std::set<engine::HttpRequestId> pending_;
 };
 
-// The pieces of the Parse REST encoding.
+// Values in the Parse REST encoding.
 nlohmann::json parsePointer(const std::string& className, const std::string& objectId);
 nlohmann::json parseDate(const std::string& iso);
 nlohmann::json parseAdd(const nlohmann::json& objects);

@@ -13,6 +13,8 @@ struct VoiceCase {
     std::vector<std::string> clips;  // heard on channel 4, back to back from the phase on
 };
 
+void PrintTo(const VoiceCase& c, std::ostream* os) { *os << c.name; }
+
 class VoicePhases : public ::testing::TestWithParam<VoiceCase> {};
 
 TEST_P(VoicePhases, PlayTheirChainOfClipsBackToBack) {

@@ -259,7 +259,9 @@ TEST(ControllerFaults, BrokenRepliesLeaveTheBoxAlone) {
             for (size_t i = logBefore; i < lines.size(); ++i)
                 if (lines[i].find("failed") != std::string::npos) ++failures;
             bool missingField = std::string(c.what).rfind("no ", 0) == 0;
-            if (!missingField) EXPECT_EQ(failures, 1u) << c.what << " " << phase;
+            if (!missingField) {
+                EXPECT_EQ(failures, 1u) << c.what << " " << phase;
+            }
         }
     }
 }

@@ -44,7 +44,9 @@ struct ParseLive : ::testing::Test {
         for (auto& rig : rigs) {
             std::string log = rig->allLog();
             for (const auto& s : secrets)
-                if (!s.empty()) EXPECT_EQ(log.find(s), std::string::npos) << "the log holds a secret";
+                if (!s.empty()) {
+                    EXPECT_EQ(log.find(s), std::string::npos) << "the log holds a secret";
+                }
         }
     }
     BackendRig& newRig(std::filesystem::path docs = {}) {

@@ -102,8 +102,11 @@ TEST_F(RestWire, RequestTable) {
         EXPECT_EQ(r.header("X-Parse-REST-API-Key"), "RESTKEY2") << c.name;
         EXPECT_EQ(r.header("Content-Type"), c.contentType) << c.name;
         EXPECT_FALSE(r.hasHeader("X-Parse-Session-Token")) << c.name;
-        if (c.json && !c.body.empty()) EXPECT_EQ(json::parse(r.body), json::parse(c.body)) << c.name;
-        else EXPECT_EQ(r.body, c.body) << c.name;
+        if (c.json && !c.body.empty()) {
+            EXPECT_EQ(json::parse(r.body), json::parse(c.body)) << c.name;
+        } else {
+            EXPECT_EQ(r.body, c.body) << c.name;
+        }
     }
     EXPECT_EQ(rig->allLog().find("RESTKEY2"), std::string::npos);
 }
