@@ -3,6 +3,8 @@
 // App it belongs to.
 #include "engine/scene/Scene.h"
 
+#include <string>
+
 class App;
 
 class AppScene : public engine::Scene {
@@ -16,6 +18,8 @@ protected:
     void publishLayers();
     // Removes this scene once it has left the screen.
     void removeSelf();
+    // A subject button's action: a new run of that subject in a fresh activity scene.
+    void startSubject(const std::string& name);
 
     App& app_;
     engine::GroupPtr backGroup, midGroup, overlayGroup;

@@ -50,14 +50,7 @@ void SceneLevelMenu::create(const engine::Json&) {
     components_.push_back(std::move(home));
 }
 
-void SceneLevelMenu::trainingChosen(const std::string& name) {
-    auto& zt = *app_.ztSettings;
-    zt["numberOfQuestionsRight"] = 0;
-    app_.app.dispatch("onGameState", "button", {{"button", "play"}});
-    app_.scenes().removeScene("scenegame");
-    zt["training"] = name;
-    app_.scenes().gotoScene("scenegame", {.effect = engine::Effect::SlideRight, .time = 500});
-}
+void SceneLevelMenu::trainingChosen(const std::string& name) { startSubject(name); }
 
 void SceneLevelMenu::show(engine::ScenePhase phase, const engine::Json&) {
     if (phase != engine::ScenePhase::Did) return;

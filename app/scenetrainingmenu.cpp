@@ -53,14 +53,7 @@ void SceneTrainingMenu::create(const engine::Json&) {
     components_.push_back(std::move(home));
 }
 
-void SceneTrainingMenu::trainingChosen(const std::string& name) {
-    auto& zt = *app_.ztSettings;
-    zt["numberOfQuestionsRight"] = 0;
-    app_.app.dispatch("onGameState", "button", {{"button", "play"}});
-    app_.scenes().removeScene("scenegame");
-    zt["training"] = name;
-    app_.scenes().gotoScene("scenegame", {.effect = engine::Effect::SlideRight, .time = 500});
-}
+void SceneTrainingMenu::trainingChosen(const std::string& name) { startSubject(name); }
 
 void SceneTrainingMenu::show(engine::ScenePhase phase, const engine::Json&) {
     if (phase != engine::ScenePhase::Did) return;
