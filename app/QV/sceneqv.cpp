@@ -18,7 +18,9 @@ SceneQV::SceneQV(App& app)
       globals_(std::make_unique<QV::QVGlobals>(app, keyStoreFor(app))),
       background_(app),
       hud_(app),
-      stats_(app) {
+      stats_(app),
+      login_(app),
+      signUp_(app) {
     // Loading the family area runs the settings set-up, once per run.
     globals_->setUp();
 }
@@ -50,6 +52,8 @@ void SceneQV::create(const engine::Json&) {
     hud_.saveBox = [this] { globals_->save(); };
     hud_.init({.scene = &bus, .disp = topBarLayer.get()});
     stats_.init({.scene = &bus, .disp = screensLayer.get()});
+    login_.init({.scene = &bus, .disp = screensLayer.get()});
+    signUp_.init({.scene = &bus, .disp = screensLayer.get()});
 }
 
 void SceneQV::show(engine::ScenePhase phase, const engine::Json&) {

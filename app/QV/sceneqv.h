@@ -7,6 +7,8 @@
 #include "QV/Classes/HUD/HUD.h"
 #include "QV/Classes/Models/Parse.h"
 #include "QV/Classes/Models/ParseController.h"
+#include "QV/Classes/Screens/LoginScreen.h"
+#include "QV/Classes/Screens/SignUpScreen.h"
 #include "QV/Classes/Screens/StatsScreen.h"
 #include "QV/QVGlobals.h"
 
@@ -23,6 +25,8 @@ public:
     QV::QVGlobals& globals() { return *globals_; }
     QV::Classes::Screens::StatsScreen& statsScreen() { return stats_; }
     QV::Classes::HUD::HUD& hud() { return hud_; }
+    QV::Classes::Screens::LoginScreen& loginScreen() { return login_; }
+    QV::Classes::Screens::SignUpScreen& signUpScreen() { return signUp_; }
     QV::Classes::Models::ParseController& parseController() { return *parse_; }
     // The REST client of the second Parse application (the avatar chooser saves with it).
     QV::Classes::Models::Parse& parseRest() { return *parseRest_; }
@@ -34,6 +38,8 @@ private:
     QV::Classes::Background::Background background_;
     QV::Classes::HUD::HUD hud_;
     QV::Classes::Screens::StatsScreen stats_;
+    QV::Classes::Screens::LoginScreen login_;
+    QV::Classes::Screens::SignUpScreen signUp_;
     std::unique_ptr<QV::Classes::Models::ParseController> parse_;
     std::unique_ptr<QV::Classes::Models::Parse> parseRest_;
     std::vector<engine::ListenerHandle> listeners_;

@@ -7,6 +7,8 @@
 namespace QV::Classes::Screens {
 
 inline constexpr const char* kStatsScreen = "statsScreen";
+inline constexpr const char* kLoginScreen = "loginScreen";
+inline constexpr const char* kSignUpScreen = "signUpScreen";
 
 enum class ScreenState { Built, NotBuiltYet, NoSuchScreen };
 ScreenState screenState(const std::string& name);

@@ -1,0 +1,80 @@
+#include "QV/Classes/Screens/LoginTextFields.h"
+
+#include "App.h"
+#include "QV/Classes/Screens/ScreenNames.h"
+
+namespace QV::Classes::Screens {
+
+LoginTextFields::LoginTextFields(App& app) : FamilyScreen(app, {kLoginScreen}, true), input_(app.engine().system()) {}
+
+void LoginTextFields::init(const ::Classes::Params& p) {
+    FamilyScreen::init(p);
+    if (sceneBus())
+        listen(*sceneBus(), "onQVState", [this](const engine::Event& e) {
+            if (e.phase == "loginPressed") loginPressed();
+        });
+}
+
+void LoginTextFields::showOwnScreen() {
+    cleanUp();
+    FamilyScreen::showOwnScreen();
+}
+
+void LoginTextFields::startScreen() {
+    FamilyScreen::startScreen();
+    // Fresh fields start with nothing captured, so an earlier visit's texts are never sent.
+    username.reset();
+    password.reset();
+    engine::TextFieldOptions o;
+    o.width = 260, o.height = 40, o.fontSize = 32, o.hasBackground = false;
+    o.left = 440, o.top = 230;
+    o.textColor = engine::Color{1, 1, 1, 1};
+    username_ = engine::newTextField(group.get(), input_, o);
+    username_->name = "loginUsername";
+    o.top = 295, o.isSecure = true;
+    o.textColor = engine::Color{0.25, 0.15, 0.05, 1};
+    password_ = engine::newTextField(group.get(), input_, o);
+    password_->name = "loginPassword";
+    // The user-name field rises on its own from below its box.
+    username_->y = 1000;
+    tween(username_, {.y = 230}, {.time = 300});
+    for (auto* f : {username_.get(), password_.get()})
+        f->onInput([this](const engine::TextFieldEvent& e) {
+            using P = engine::TextFieldEvent::Phase;
+            if (e.phase == P::Editing) return;
+            capture();
+            if (e.phase == P::Ended || e.phase == P::Submitted) input_.setFocus(nullptr);
+        });
+}
+
+void LoginTextFields::capture() {
+    if (username_) username = username_->text();
+    if (password_) password = password_->text();
+}
+
+void LoginTextFields::cleanUp() {
+    if (input_.focused() == username_.get() || input_.focused() == password_.get()) input_.setFocus(nullptr);
+    username_.reset();
+    password_.reset();
+    FamilyScreen::cleanUp();
+}
+
+void LoginTextFields::loginPressed() {
+    // The texts on screen at the press count, also one still being typed with the focus.
+    capture();
+    if (username && password && !username->empty() && !password->empty()) {
+        app_.app.dispatch("onParseState", "login", {{"username", *username}, {"password", *password}});
+        return;
+    }
+    app_.engine().alerts().show("Login Up Error", "Please complete the form properly", {"OK"});
+}
+
+void LoginTextFields::onQVState(const engine::Event& e) {
+    if (e.phase == "loggedIn") {
+        animOut({{"time", 300}});
+        return;
+    }
+    FamilyScreen::onQVState(e);
+}
+
+}  // namespace QV::Classes::Screens

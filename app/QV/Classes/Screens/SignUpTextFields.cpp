@@ -1,0 +1,103 @@
+#include "QV/Classes/Screens/SignUpTextFields.h"
+
+#include "App.h"
+#include "QV/Classes/Screens/ScreenNames.h"
+
+#include <regex>
+
+namespace QV::Classes::Screens {
+
+SignUpTextFields::SignUpTextFields(App& app, const bool& optin)
+    : FamilyScreen(app, {kSignUpScreen}, true), optin_(optin), input_(app.engine().system()) {}
+
+void SignUpTextFields::init(const ::Classes::Params& p) {
+    FamilyScreen::init(p);
+    if (sceneBus())
+        listen(*sceneBus(), "onQVState", [this](const engine::Event& e) {
+            if (e.phase == "signUpPressed") signUpPressed();
+        });
+}
+
+void SignUpTextFields::showOwnScreen() {
+    cleanUp();
+    FamilyScreen::showOwnScreen();
+}
+
+void SignUpTextFields::startScreen() {
+    FamilyScreen::startScreen();
+    // Fresh fields start with nothing captured, so an earlier visit's texts are never sent.
+    name.reset();
+    email.reset();
+    password.reset();
+    engine::TextFieldOptions o;
+    o.width = 260, o.height = 40, o.fontSize = 32, o.hasBackground = false;
+    o.left = 440, o.top = 200;
+    o.textColor = engine::Color{0, 0, 0, 1};
+    name_ = engine::newTextField(group.get(), input_, o);
+    name_->name = "signUpName";
+    o.top = 265, o.keyboard = engine::TextFieldOptions::Keyboard::Email;
+    email_ = engine::newTextField(group.get(), input_, o);
+    email_->name = "signUpEmail";
+    o.top = 330, o.keyboard = engine::TextFieldOptions::Keyboard::Default, o.isSecure = true;
+    password_ = engine::newTextField(group.get(), input_, o);
+    password_->name = "signUpPassword";
+    for (auto* f : {name_.get(), email_.get(), password_.get()})
+        f->onInput([this](const engine::TextFieldEvent& e) {
+            using P = engine::TextFieldEvent::Phase;
+            capture();
+            if (e.phase == P::Ended || e.phase == P::Submitted) input_.setFocus(nullptr);
+        });
+}
+
+void SignUpTextFields::capture() {
+    if (name_) name = name_->text();
+    if (email_) email = email_->text();
+    if (password_) password = password_->text();
+}
+
+void SignUpTextFields::cleanUp() {
+    auto* f = input_.focused();
+    if (f && (f == name_.get() || f == email_.get() || f == password_.get())) input_.setFocus(nullptr);
+    name_.reset();
+    email_.reset();
+    password_.reset();
+    FamilyScreen::cleanUp();
+}
+
+bool SignUpTextFields::isValidEmail(const std::string& email) {
+    static const std::regex kStretch("[A-Za-z0-9.%+-]+@[A-Za-z0-9.%+-]+\\.[A-Za-z0-9]{2,4}");
+    return std::regex_search(email, kStretch);
+}
+
+void SignUpTextFields::alert(const std::string& message) {
+    app_.engine().alerts().show("Sign Up Error", message, {"OK"});
+}
+
+bool SignUpTextFields::checkTheSignUp() {
+    emailValid_ = email && isValidEmail(*email);
+    if (!emailValid_) alert("This is not a valid Email");
+    return emailValid_;
+}
+
+void SignUpTextFields::signUpPressed() {
+    // The texts on screen at the press count, also one still being typed with the focus.
+    capture();
+    checkTheSignUp();
+    if (!optin_) alert("You must be over 13 to signup.");
+    bool filled = name && password && email && !name->empty() && !password->empty() && !email->empty();
+    if (filled && emailValid_ && optin_) {
+        app_.app.dispatch("onParseState", "signUp", {{"username", *name}, {"password", *password}, {"email", *email}});
+        return;
+    }
+    alert("Please complete the form properly");
+}
+
+void SignUpTextFields::onQVState(const engine::Event& e) {
+    if (e.phase == "loggedIn") {
+        animOut({{"time", 300}});
+        return;
+    }
+    FamilyScreen::onQVState(e);
+}
+
+}  // namespace QV::Classes::Screens
