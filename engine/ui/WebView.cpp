@@ -217,7 +217,7 @@ struct WebView::Impl : litehtml::document_container {
     void draw_list_marker(litehtml::uint_ptr, const litehtml::list_marker& marker) override {
         Group& content = scroll->content();
         const auto& p = marker.pos;
-        double r = std::max(2.0, std::min(p.width, p.height) / 2.0);
+        double r = std::max(3.5, std::min(p.width, p.height) / 2.0);
         switch (marker.marker_type) {
             case litehtml::list_style_type_circle: {
                 auto c = newCircle(&content, p.x + p.width / 2.0, p.y + p.height / 2.0, r, Color{1, 1, 1, 0});
