@@ -55,6 +55,12 @@ struct AppConfig {
     // How long one back-end request may take before it counts as failed.
     double parseTimeoutSeconds = 15;
 
+    // The family area's video: the video service's host, the video's id, and the scheme the
+    // player is embedded by ("https"; "http" only for test servers on loopback).
+    std::string videoScheme = "https";
+    std::string videoHost = "video.quindarvel.com";
+    std::string videoId = "g3FamilyTour";
+
     // The process's environment overrides the defaults above.
     static AppConfig fromEnvironment();
     // Applies overrides from name → value pairs (names as in the environment, without prefix).
