@@ -4,8 +4,11 @@
 #include "Classes/xpromo/PromoFetch.h"
 #include "engine/store/Box.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <optional>
 
 namespace Classes::xpromo {
 
