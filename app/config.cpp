@@ -30,6 +30,7 @@ void AppConfig::apply(const std::map<std::string, std::string>& values) {
         {"COPYRIGHT_NOTICE", [this](const std::string& v) { copyrightNotice = v; }},
         {"QV_BACKEND_BASE", [this](const std::string& v) { qvBackEndBase = v; }},
         {"QV_FEED_BASE", [this](const std::string& v) { qvFeedBase = v; }},
+        {"PROMO_FEED_BASE", [this](const std::string& v) { promoFeedBase = v; }},
         {"PARSE_CONTROLLER_BASE", [this](const std::string& v) { parseControllerBase = v; }},
         {"PARSE_CONTROLLER_APP_ID", [this](const std::string& v) { parseControllerAppId = v; }},
         {"PARSE_CONTROLLER_REST_KEY", [this](const std::string& v) { parseControllerRestKey = v; }},

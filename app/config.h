@@ -39,6 +39,9 @@ struct AppConfig {
     // with "/") and the site that serves its recommendation feed and the feed's pictures.
     std::string qvBackEndBase = "https://api.quindarvel.com/";
     std::string qvFeedBase = "https://www.quindarvel.com";
+    // The maker's web site that serves the cross-promotion and sign-up promotion feeds and
+    // their pictures (no trailing "/"; the feed paths begin with "/").
+    std::string promoFeedBase = "https://www.quindarvel.com";
 
     // The family back end: two applications of the hosted Parse service, one for the
     // back-end controller and one for the REST client. Bases carry no trailing "/" (request
