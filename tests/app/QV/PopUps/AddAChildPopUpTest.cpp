@@ -143,11 +143,20 @@ TEST(AddAChildPopUp, ValidSaveSendsTheTrimmedDigitsThenAsksForTheProfile) {
     ASSERT_TRUE(r.h.tapNamed("avatarTile3"));
     r.sceneEvents.clear();
     r.h.clearEvents();
-    size_t requestsWhenShown = 0;
+    size_t requestsWhenShown = 0, clicksWhenShown = 0;
     auto probe = r.scene()->bus.listen("onQVState", [&](const engine::Event& e) {
         if (e.phase == "showScreen") requestsWhenShown = r.requests().size();
+        if (e.phase == "showScreen") clicksWhenShown = r.h.engine().audio().records().size();
     });
+    r.h.engine().audio().clearRecords();
     r.pressAdd();
+    // The click comes after the button's event has been handled.
+    EXPECT_EQ(clicksWhenShown, 0u);
+    const auto& played = r.h.engine().audio().records();
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(played[0].what, "play");
+    EXPECT_EQ(played[0].file, "media/audio/popbutton.mp3");
+    EXPECT_DOUBLE_EQ(played[0].volume, 0.5);
     auto requests = r.requests();
     ASSERT_EQ(requests.size(), 1u);
     const auto& sent = requests[0];
