@@ -25,7 +25,9 @@ SceneQV::SceneQV(App& app)
       apps_(app),
       settings_(app),
       signUpAd_(app),
-      video_(app) {
+      video_(app),
+      addAChild_(app),
+      addAChildAvatars_(app) {
     // Loading the family area runs the settings set-up, once per run.
     globals_->setUp();
 }
@@ -66,6 +68,9 @@ void SceneQV::create(const engine::Json&) {
     signUp_.init({.scene = &bus, .disp = screensLayer.get()});
     signUpAd_.init({.scene = &bus, .disp = screensLayer.get()});
     video_.init({.scene = &bus, .disp = screensLayer.get()});
+    addAChild_.fields().saveBox = [this] { globals_->save(); };
+    addAChild_.init({.scene = &bus, .disp = screensLayer.get()});
+    addAChildAvatars_.init({.scene = &bus, .disp = screensLayer.get()});
 }
 
 void SceneQV::show(engine::ScenePhase phase, const engine::Json&) {

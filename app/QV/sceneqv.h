@@ -8,6 +8,8 @@
 #include "QV/Classes/Models/Parse.h"
 #include "QV/Classes/Models/ParseController.h"
 #include "QV/Classes/Screens/AppsScreen.h"
+#include "QV/Classes/PopUps/AddAChildPopUp.h"
+#include "QV/Classes/PopUps/AddAChildPopUpAvatars.h"
 #include "QV/Classes/Screens/LoginScreen.h"
 #include "QV/Classes/Screens/PrivacyScreen.h"
 #include "QV/Classes/Screens/SettingsScreen.h"
@@ -37,6 +39,8 @@ public:
     QV::Classes::Screens::SettingsScreen& settingsScreen() { return settings_; }
     QV::Classes::Screens::SignUpAdScreen& signUpAdScreen() { return signUpAd_; }
     QV::Classes::Screens::VideoPlayerScreen& videoPlayerScreen() { return video_; }
+    QV::Classes::PopUps::AddAChildPopUp& addAChildPopUp() { return addAChild_; }
+    QV::Classes::PopUps::AddAChildPopUpAvatars& addAChildAvatars() { return addAChildAvatars_; }
     QV::Classes::Models::ParseController& parseController() { return *parse_; }
     // The REST client of the second Parse application (the avatar chooser saves with it).
     QV::Classes::Models::Parse& parseRest() { return *parseRest_; }
@@ -55,6 +59,8 @@ private:
     QV::Classes::Screens::SettingsScreen settings_;
     QV::Classes::Screens::SignUpAdScreen signUpAd_;
     QV::Classes::Screens::VideoPlayerScreen video_;
+    QV::Classes::PopUps::AddAChildPopUp addAChild_;
+    QV::Classes::PopUps::AddAChildPopUpAvatars addAChildAvatars_;
     std::unique_ptr<QV::Classes::Models::ParseController> parse_;
     std::unique_ptr<QV::Classes::Models::Parse> parseRest_;
     std::vector<engine::ListenerHandle> listeners_;

@@ -14,6 +14,7 @@ inline constexpr const char* kPrivacyScreen = "privacyScreen";
 inline constexpr const char* kHomeScreen = "homeScreen";
 inline constexpr const char* kAppsScreen = "appsScreen";
 inline constexpr const char* kVideoPlayerScreen = "videoPlayerScreen";
+inline constexpr const char* kAddAChildScreen = "addAChildScreen";
 
 enum class ScreenState { Built, NotBuiltYet, NoSuchScreen };
 ScreenState screenState(const std::string& name);
