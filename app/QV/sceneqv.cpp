@@ -18,7 +18,12 @@ SceneQV::SceneQV(App& app)
       globals_(std::make_unique<QV::QVGlobals>(app, keyStoreFor(app))),
       background_(app),
       hud_(app),
+      avatar_(app),
+      profile_(app),
+      profileList_(app),
+      profileInfo_(app),
       stats_(app),
+      awards_(app),
       login_(app),
       signUp_(app) {
     // Loading the family area runs the settings set-up, once per run.
@@ -51,7 +56,13 @@ void SceneQV::create(const engine::Json&) {
     background_.init({.scene = &bus, .disp = backdropLayer.get()});
     hud_.saveBox = [this] { globals_->save(); };
     hud_.init({.scene = &bus, .disp = topBarLayer.get()});
+    avatar_.useParse(parseRest_.get());
+    avatar_.init({.scene = &bus, .disp = screensLayer.get()});
+    profile_.init({.scene = &bus, .disp = screensLayer.get()});
+    profileList_.init({.scene = &bus, .disp = screensLayer.get()});
+    profileInfo_.init({.scene = &bus, .disp = screensLayer.get()});
     stats_.init({.scene = &bus, .disp = screensLayer.get()});
+    awards_.init({.scene = &bus, .disp = screensLayer.get()});
     login_.init({.scene = &bus, .disp = screensLayer.get()});
     signUp_.init({.scene = &bus, .disp = screensLayer.get()});
 }

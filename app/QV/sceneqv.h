@@ -7,7 +7,12 @@
 #include "QV/Classes/HUD/HUD.h"
 #include "QV/Classes/Models/Parse.h"
 #include "QV/Classes/Models/ParseController.h"
+#include "QV/Classes/Screens/AvatarScreen.h"
+#include "QV/Classes/Screens/AwardsScreen.h"
 #include "QV/Classes/Screens/LoginScreen.h"
+#include "QV/Classes/Screens/ProfileInfo.h"
+#include "QV/Classes/Screens/ProfileScreen.h"
+#include "QV/Classes/Screens/ProfileTableView.h"
 #include "QV/Classes/Screens/SignUpScreen.h"
 #include "QV/Classes/Screens/StatsScreen.h"
 #include "QV/QVGlobals.h"
@@ -27,6 +32,11 @@ public:
     QV::Classes::HUD::HUD& hud() { return hud_; }
     QV::Classes::Screens::LoginScreen& loginScreen() { return login_; }
     QV::Classes::Screens::SignUpScreen& signUpScreen() { return signUp_; }
+    QV::Classes::Screens::AvatarScreen& avatarScreen() { return avatar_; }
+    QV::Classes::Screens::ProfileScreen& profileScreen() { return profile_; }
+    QV::Classes::Screens::ProfileTableView& profileTableView() { return profileList_; }
+    QV::Classes::Screens::ProfileInfo& profileInfo() { return profileInfo_; }
+    QV::Classes::Screens::AwardsScreen& awardsScreen() { return awards_; }
     QV::Classes::Models::ParseController& parseController() { return *parse_; }
     // The REST client of the second Parse application (the avatar chooser saves with it).
     QV::Classes::Models::Parse& parseRest() { return *parseRest_; }
@@ -37,7 +47,12 @@ private:
     std::unique_ptr<QV::QVGlobals> globals_;
     QV::Classes::Background::Background background_;
     QV::Classes::HUD::HUD hud_;
+    QV::Classes::Screens::AvatarScreen avatar_;
+    QV::Classes::Screens::ProfileScreen profile_;
+    QV::Classes::Screens::ProfileTableView profileList_;
+    QV::Classes::Screens::ProfileInfo profileInfo_;
     QV::Classes::Screens::StatsScreen stats_;
+    QV::Classes::Screens::AwardsScreen awards_;
     QV::Classes::Screens::LoginScreen login_;
     QV::Classes::Screens::SignUpScreen signUp_;
     std::unique_ptr<QV::Classes::Models::ParseController> parse_;

@@ -120,10 +120,10 @@ TEST(FamilyScene, ScreenProtocolRefusesScreensStillToComeAndEmptiesOnUnknownName
     FamilyRun run;
     run.open();
     auto& bus = run.scene()->bus;
-    bus.dispatch("onQVState", "showScreen", {{"screen", "profileScreen"}});
+    bus.dispatch("onQVState", "showScreen", {{"screen", "addAChildScreen"}});
     run.h.advance(400);
     EXPECT_DOUBLE_EQ(statsGroup(run)->y, 0) << "the current screen stays";
-    EXPECT_EQ(run.h.engine().log().count("profileScreen is not available"), 1u);
+    EXPECT_EQ(run.h.engine().log().count("addAChildScreen is not available"), 1u);
 
     bus.dispatch("onQVState", "showScreen", {{"screen", "friendsScreen"}});
     run.h.advance(400);

@@ -3,10 +3,11 @@
 namespace QV::Classes::Screens {
 
 ScreenState screenState(const std::string& name) {
-    static const char* const kBuilt[] = {kStatsScreen, kLoginScreen, kSignUpScreen};
-    static const char* const kToCome[] = {"profileScreen", "addAChildScreen",
-                                          "settingsScreen", "privacyScreen", "homeScreen", "avatarScreen",
-                                          "awardsScreen", "appsScreen", "videoPlayerScreen"};
+    static const char* const kBuilt[] = {kStatsScreen, kLoginScreen, kSignUpScreen,
+                                         kProfileScreen, kAvatarScreen, kAwardsScreen};
+    static const char* const kToCome[] = {kAddAChildScreen,
+                                          "settingsScreen", "privacyScreen", "homeScreen",
+                                          "appsScreen", "videoPlayerScreen"};
     for (const char* n : kBuilt)
         if (name == n) return ScreenState::Built;
     for (const char* n : kToCome)

@@ -9,6 +9,10 @@ namespace QV::Classes::Screens {
 inline constexpr const char* kStatsScreen = "statsScreen";
 inline constexpr const char* kLoginScreen = "loginScreen";
 inline constexpr const char* kSignUpScreen = "signUpScreen";
+inline constexpr const char* kProfileScreen = "profileScreen";
+inline constexpr const char* kAvatarScreen = "avatarScreen";
+inline constexpr const char* kAwardsScreen = "awardsScreen";
+inline constexpr const char* kAddAChildScreen = "addAChildScreen";
 
 enum class ScreenState { Built, NotBuiltYet, NoSuchScreen };
 ScreenState screenState(const std::string& name);
