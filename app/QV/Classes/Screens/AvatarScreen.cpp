@@ -66,6 +66,12 @@ void AvatarScreen::startScreen() {
     FamilyScreen::startScreen();
 }
 
+void AvatarScreen::showOwnScreen() {
+    // Asked for again while up, it is built afresh rather than stacked on the panel already there.
+    cleanUp();
+    FamilyScreen::showOwnScreen();
+}
+
 void AvatarScreen::cleanUp() {
     grid_ = {};
     FamilyScreen::cleanUp();

@@ -30,6 +30,9 @@ public:
 
     engine::ScrollView* scrollView() const { return grid_.view.get(); }
 
+protected:
+    void showOwnScreen() override;
+
 private:
     Models::Parse* parse_ = nullptr;
     AvatarGrid grid_;

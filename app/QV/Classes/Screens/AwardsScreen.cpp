@@ -39,6 +39,12 @@ void AwardsScreen::startScreen() {
     FamilyScreen::startScreen();
 }
 
+void AwardsScreen::showOwnScreen() {
+    // Asked for again while up, it is built afresh rather than stacked on the panel already there.
+    cleanUp();
+    FamilyScreen::showOwnScreen();
+}
+
 void AwardsScreen::cleanUp() {
     grid_ = {};
     FamilyScreen::cleanUp();

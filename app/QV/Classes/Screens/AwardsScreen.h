@@ -18,6 +18,9 @@ public:
 
     engine::ScrollView* scrollView() const { return grid_.view.get(); }
 
+protected:
+    void showOwnScreen() override;
+
 private:
     AvatarGrid grid_;
 };

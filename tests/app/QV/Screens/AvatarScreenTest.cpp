@@ -179,3 +179,31 @@ TEST(AvatarScreens, ThePlaceholderChildIsSentAsItIsAndNoChildSendsNothing) {
     EXPECT_TRUE(r.qvEvents.empty()) << "no changeAvatar without a child";
     EXPECT_EQ(r.h.engine().log().lines().size(), lines + 2) << "one line per touch";
 }
+
+TEST(AvatarScreens, QuickDoublePressesNeitherStackNorOverrun) {
+    ChildScreensRun r;
+    r.openArea();
+    r.showScreen("avatarScreen");
+    r.scene()->bus.dispatch("onQVState", "showScreen", {{"screen", "avatarScreen"}});
+    r.h.advance(600);
+    EXPECT_EQ(r.scene()->view->findAll("avatarTitle").size(), 1u) << "built afresh, not stacked";
+    EXPECT_EQ(r.scene()->view->findAll("avatarTile1").size(), 1u);
+
+    auto* view = r.scene()->avatarScreen().scrollView();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(r.h.tapNamed("avatarForward"));
+        ASSERT_TRUE(r.h.tapNamed("avatarForward"));
+        r.h.advance(50);
+    }
+    r.h.advance(700);
+    EXPECT_GE(contentX(view), -510);
+    EXPECT_LE(contentX(view), -170);
+
+    // Two touches on one tile: one change of the badge, which ends on that tile's avatar.
+    ASSERT_TRUE(r.touchTile("avatarTile2"));
+    ASSERT_TRUE(r.touchTile("avatarTile2"));
+    r.h.advance(1400);
+    EXPECT_EQ(r.qv()["childrensObjects"][0][2], 2);
+    EXPECT_EQ(r.imagePath("avatarPicture"), "images/qv/avatar/avatar-2.png");
+    EXPECT_EQ(r.scene()->view->findAll("avatarPicture").size(), 1u);
+}
