@@ -170,6 +170,17 @@ TEST(ProfileScreen, NoActiveChildDrawsWhatItCanAndWritesNothing) {
         EXPECT_EQ(r.qv()["activeChild"], c.active);
         EXPECT_EQ(r.h.find("avatarName"), nullptr) << "the badge shows an empty frame";
         EXPECT_TRUE(r.h.engine().renderToPNG(r.h.root() / "no-child.png"));
+
+        // The avatar chooser keeps no choice and sends nothing.
+        r.showScreen("avatarScreen");
+        r.h.clearEvents();
+        ASSERT_TRUE(r.touchTile("avatarTile3"));
+        ASSERT_TRUE(r.h.tapNamed("saveAvatar"));
+        r.h.advance(700);
+        EXPECT_EQ(r.qv()["childrensObjects"], c.list);
+        EXPECT_TRUE(r.h.phases("onParseState").empty());
+        EXPECT_TRUE(r.h.phases("onQVState").empty());
+        EXPECT_EQ(r.h.engine().http().pending(), 0u);
     }
 }
 
