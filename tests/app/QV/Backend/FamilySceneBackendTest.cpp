@@ -14,7 +14,9 @@ using nlohmann::json;
 TEST(FamilySceneBackend, AStoredAccountLogsInAgainThroughTheController) {
     RecordingServer server;
     server.script([](const RecordedRequest& r) {
-        if (r.target == "/1/login") return ScriptedReply{200, R"({"objectId":"u1","sessionToken":"r:t"})"};
+        // The log-in answers once the scene's entry has shown the report: an answer that came
+        // within the entry's slide would be overruled by the entry, which the test is not about.
+        if (r.target == "/1/login") return ScriptedReply{200, R"({"objectId":"u1","sessionToken":"r:t"})", "application/json", 300};
         return ScriptedReply{200, R"({"results":[{"objectId":"c1","name":"Ann","avatar":3,"gender":"girl"}]})"};
     });
     TempDir root;
