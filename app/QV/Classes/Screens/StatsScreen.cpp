@@ -103,7 +103,7 @@ void StatsScreen::onQVState(const engine::Event& e) {
     if (e.phase == "showScreen") {
         std::string screen = e.str("screen");
         // Another screen takes over: the report leaves and builds nothing until shown again.
-        if (!answersTo(screen) && screenState(screen) != ScreenState::NotBuiltYet) mode_ = StatsMode::Hidden;
+        if (!answersTo(screen)) mode_ = StatsMode::Hidden;
     }
     FamilyScreen::onQVState(e);
 }
