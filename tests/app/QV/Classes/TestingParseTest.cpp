@@ -141,7 +141,7 @@ TEST_F(TestingParseLive, EachButtonSendsOneRequestWhoseReplyGoesToTheLog) {
         return r.response.value("objectId", "");
     };
     std::string dee = added("Dee", json::array({"12", "3", "2017"}));
-    std::string eli = added("Eli", json::array({"4", "7", "2016"}));
+    std::string eli = added("Eli", json::array({"3", "12x", "2016"}));
     ASSERT_EQ(dee.size(), 10u);
     ASSERT_EQ(eli.size(), 10u);
 
