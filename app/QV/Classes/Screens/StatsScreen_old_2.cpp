@@ -4,6 +4,14 @@ namespace QV::Classes::Screens {
 
 StatsScreenOld2::StatsScreenOld2(App& app) : StatsScreen(app, tables()) {}
 
+void StatsScreenOld2::onQVState(const engine::Event& e) {
+    if (e.phase == "reset" || e.phase == "exit") {
+        hide();
+        return;
+    }
+    StatsScreen::onQVState(e);
+}
+
 const ReportTables& StatsScreenOld2::tables() {
     // The second activity really carries the prefix QVT; the others QVK.
     static const ReportTables kindergarten = {

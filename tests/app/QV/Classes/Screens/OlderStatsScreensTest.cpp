@@ -197,6 +197,12 @@ TEST(OlderReportScreen, ShowsTheKindergartenTablesInEveryModeFromDataDb) {
     r.show(r.run.h.app().app);
     EXPECT_EQ(r.screen.mode(), StatsMode::Summary);
     EXPECT_EQ(r.text("rowLabel_5"), "Spelling");
+    // "reset" and "exit" hide it, on either bus.
+    r.run.scene()->bus.dispatch("onQVState", "reset");
+    EXPECT_FALSE(r.screen.group->isVisible);
+    r.screen.show();
+    r.run.h.app().app.dispatch("onQVState", "exit");
+    EXPECT_FALSE(r.screen.group->isVisible);
 }
 
 TEST(OlderReportScreen, AnEmptyStoreShowsZerosAndEveryActivityNotStarted) {
