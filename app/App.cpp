@@ -10,6 +10,7 @@
 #include "Classes/Utils/RateMe.h"
 #include "Classes/Utils/SecondsTracker.h"
 #include "Classes/keysettings.h"
+#include "Classes/xpromo/popup.h"
 #include "fonts.h"
 #include "QV/sceneqv.h"
 #include "quindarvelAssets/quindarvel.h"
@@ -76,6 +77,7 @@ void App::registerScenes() {
     s.registerScene("scenetrainingmenu", [this] { return std::make_unique<SceneTrainingMenu>(*this); });
     s.registerScene("scenesettings old", [this] { return std::make_unique<SceneSettingsOld>(*this); });
     s.registerScene("scenecommoncore", [this] { return std::make_unique<SceneCommonCore>(*this); });
+    s.registerScene("classes.xpromo.popup", [this] { return std::make_unique<Classes::xpromo::popup>(*this); });
 }
 
 void App::start() {
