@@ -42,21 +42,7 @@ std::string amountText(double v) {
 }
 }  // namespace
 
-StatsScreenOld::StatsScreenOld(App& app) : FamilyScreen(app, {kStatsScreen}, false) {}
-
-void StatsScreenOld::showOwnScreen() {
-    clearGroup();  // every showing builds afresh: one line at a time
-    startScreen();
-    animIn({{"time", 500}});
-}
-
-void StatsScreenOld::onQVState(const engine::Event& e) {
-    if (e.phase == "reset" || e.phase == "exit") {
-        hide();
-        return;
-    }
-    FamilyScreen::onQVState(e);
-}
+StatsScreenOld::StatsScreenOld(App& app) : PanelScreen(app, {kStatsScreen}) {}
 
 void StatsScreenOld::startScreen() {
     if (!group) return;
