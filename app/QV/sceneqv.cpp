@@ -20,7 +20,9 @@ SceneQV::SceneQV(App& app)
       hud_(app),
       stats_(app),
       login_(app),
-      signUp_(app) {
+      signUp_(app),
+      addAChild_(app),
+      addAChildAvatars_(app) {
     // Loading the family area runs the settings set-up, once per run.
     globals_->setUp();
 }
@@ -54,6 +56,9 @@ void SceneQV::create(const engine::Json&) {
     stats_.init({.scene = &bus, .disp = screensLayer.get()});
     login_.init({.scene = &bus, .disp = screensLayer.get()});
     signUp_.init({.scene = &bus, .disp = screensLayer.get()});
+    addAChild_.fields().saveBox = [this] { globals_->save(); };
+    addAChild_.init({.scene = &bus, .disp = screensLayer.get()});
+    addAChildAvatars_.init({.scene = &bus, .disp = screensLayer.get()});
 }
 
 void SceneQV::show(engine::ScenePhase phase, const engine::Json&) {

@@ -7,6 +7,8 @@
 #include "QV/Classes/HUD/HUD.h"
 #include "QV/Classes/Models/Parse.h"
 #include "QV/Classes/Models/ParseController.h"
+#include "QV/Classes/PopUps/AddAChildPopUp.h"
+#include "QV/Classes/PopUps/AddAChildPopUpAvatars.h"
 #include "QV/Classes/Screens/LoginScreen.h"
 #include "QV/Classes/Screens/SignUpScreen.h"
 #include "QV/Classes/Screens/StatsScreen.h"
@@ -27,6 +29,8 @@ public:
     QV::Classes::HUD::HUD& hud() { return hud_; }
     QV::Classes::Screens::LoginScreen& loginScreen() { return login_; }
     QV::Classes::Screens::SignUpScreen& signUpScreen() { return signUp_; }
+    QV::Classes::PopUps::AddAChildPopUp& addAChildPopUp() { return addAChild_; }
+    QV::Classes::PopUps::AddAChildPopUpAvatars& addAChildAvatars() { return addAChildAvatars_; }
     QV::Classes::Models::ParseController& parseController() { return *parse_; }
     // The REST client of the second Parse application (the avatar chooser saves with it).
     QV::Classes::Models::Parse& parseRest() { return *parseRest_; }
@@ -40,6 +44,8 @@ private:
     QV::Classes::Screens::StatsScreen stats_;
     QV::Classes::Screens::LoginScreen login_;
     QV::Classes::Screens::SignUpScreen signUp_;
+    QV::Classes::PopUps::AddAChildPopUp addAChild_;
+    QV::Classes::PopUps::AddAChildPopUpAvatars addAChildAvatars_;
     std::unique_ptr<QV::Classes::Models::ParseController> parse_;
     std::unique_ptr<QV::Classes::Models::Parse> parseRest_;
     std::vector<engine::ListenerHandle> listeners_;

@@ -3,8 +3,8 @@
 namespace QV::Classes::Screens {
 
 ScreenState screenState(const std::string& name) {
-    static const char* const kBuilt[] = {kStatsScreen, kLoginScreen, kSignUpScreen};
-    static const char* const kToCome[] = {"profileScreen", "addAChildScreen",
+    static const char* const kBuilt[] = {kStatsScreen, kLoginScreen, kSignUpScreen, kAddAChildScreen};
+    static const char* const kToCome[] = {"profileScreen",
                                           "settingsScreen", "privacyScreen", "homeScreen", "avatarScreen",
                                           "awardsScreen", "appsScreen", "videoPlayerScreen"};
     for (const char* n : kBuilt)

@@ -9,6 +9,7 @@ namespace QV::Classes::Screens {
 inline constexpr const char* kStatsScreen = "statsScreen";
 inline constexpr const char* kLoginScreen = "loginScreen";
 inline constexpr const char* kSignUpScreen = "signUpScreen";
+inline constexpr const char* kAddAChildScreen = "addAChildScreen";
 
 enum class ScreenState { Built, NotBuiltYet, NoSuchScreen };
 ScreenState screenState(const std::string& name);
