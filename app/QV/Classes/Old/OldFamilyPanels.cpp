@@ -1,4 +1,5 @@
 // The older panels that take input or list the children, by panel number and name.
+#include "QV/Classes/AddAChild-old.h"
 #include "QV/Classes/Login.h"
 #include "QV/Classes/Old/OldPanelTable.h"
 #include "QV/Classes/Profile-old.h"
@@ -20,7 +21,7 @@ const std::vector<OldPanelRow>& oldFamilyPanels() {
         {2, "login", make<QVLogin>},
         {12, "profile", make<QVProfile>},
         // Asked for by name only: 10 is the settings panel's number too.
-        // {0, "addAChild", make<QVAddAChild>},
+        {0, "addAChild", make<QVAddAChild>},
         {0, "loginPictures", make<sceneloginoverlay::QVSignUp>},
     };
     return rows;

@@ -2,6 +2,7 @@
 // events, the info's cross-fade, and the way it copes with an empty list or a child without
 // an avatar number.
 #include "OldRun.h"
+#include "QV/Classes/AddAChild-old.h"
 #include "QV/Classes/Profile-old.h"
 
 using namespace QV::Classes::Old;
@@ -73,11 +74,10 @@ TEST_F(ProfilePanel, PressOnARowTheListNoLongerHasAsksForAddAChild) {
     r.h.tap(700, 250 + 120 + 60);
     EXPECT_EQ(since(from), std::vector<std::string>{"changeScene"});  // the switch waits for the next frame
     r.h.advance(700);
-    EXPECT_EQ(since(from), (std::vector<std::string>{"changeScene", "removeFunctions"}));
+    EXPECT_EQ(since(from), (std::vector<std::string>{"changeScene", "removeFunctions", "createAddChildObjects"}));
     EXPECT_EQ(r.qv().getNumber("activeScreen"), 10);
     EXPECT_EQ(r.qv().getNumber("activeChild"), 1);
-    ASSERT_NE(r.overlay(), nullptr);
-    EXPECT_EQ(profile(), nullptr);
+    EXPECT_NE(r.panel<QVAddAChild>(), nullptr);
 }
 
 TEST_F(ProfilePanel, AddAChildButtonAsksForPanelTen) {
@@ -85,7 +85,7 @@ TEST_F(ProfilePanel, AddAChildButtonAsksForPanelTen) {
     ASSERT_TRUE(r.h.tapNamed("oldProfileAddChild"));
     r.h.advance(700);
     EXPECT_EQ(r.qv().getNumber("activeScreen"), 10);
-    EXPECT_EQ(profile(), nullptr);
+    EXPECT_NE(r.panel<QVAddAChild>(), nullptr);
 }
 
 TEST_F(ProfilePanel, EmptyListDrawsNoRowAndNoChild) {
