@@ -34,7 +34,6 @@ void AddAChildTextFields::createFields() {
     name_ = engine::newTextField(group.get(), input_, o);
     name_->name = "oldChildName";
     o.keyboard = engine::TextFieldOptions::Keyboard::Number;
-    o.textColor = engine::Color{1, 1, 1, 1};
     o.top = 328, o.height = 45;
     o.left = 380, o.width = 100;
     day_ = engine::newTextField(group.get(), input_, o);
