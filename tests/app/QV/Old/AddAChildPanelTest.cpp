@@ -42,7 +42,9 @@ struct AddAChildPanel : ::testing::Test {
         r.type(f.textInput(), f.dayField(), day);
         r.type(f.textInput(), f.monthField(), month);
         r.type(f.textInput(), f.yearField(), year);
-        if (!gender.empty()) ASSERT_TRUE(r.h.tapNamed(gender == "boy" ? "oldBoyButton" : "oldGirlButton"));
+        if (!gender.empty()) {
+            ASSERT_TRUE(r.h.tapNamed(gender == "boy" ? "oldBoyButton" : "oldGirlButton"));
+        }
     }
     // Puts texts straight into the fields, as a paste would: the number keyboard lets only
     // digits through, but other keyboards and pastes do not.
@@ -53,7 +55,9 @@ struct AddAChildPanel : ::testing::Test {
         f.dayField()->setText(day);
         f.monthField()->setText(month);
         f.yearField()->setText(year);
-        if (!gender.empty()) ASSERT_TRUE(r.h.tapNamed(gender == "boy" ? "oldBoyButton" : "oldGirlButton"));
+        if (!gender.empty()) {
+            ASSERT_TRUE(r.h.tapNamed(gender == "boy" ? "oldBoyButton" : "oldGirlButton"));
+        }
     }
     void press() {
         ASSERT_TRUE(r.h.tapNamed("oldAddChildButton"));

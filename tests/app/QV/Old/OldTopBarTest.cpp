@@ -52,7 +52,9 @@ TEST(OldTopBar, EachButtonWritesItsPanelNumberAndShowsThatPanel) {
         r.h.advance(700);
         ASSERT_NE(r.overlay(), nullptr);
         std::string shown = r.panel<QVLogin>() ? "login" : r.panel<QVSignUp>() ? "signUp" : r.panel<QVProfile>() ? "profile" : r.overlay()->panel() ? "?" : "";
-        if (std::string(c.shows) != "?") EXPECT_EQ(shown, c.shows);
+        if (std::string(c.shows) != "?") {
+            EXPECT_EQ(shown, c.shows);
+        }
         button.reset();
     }
 }
