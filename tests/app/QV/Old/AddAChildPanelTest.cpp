@@ -183,3 +183,19 @@ TEST_F(AddAChildPanel, PanelBuiltAgainOrPressedTwiceSendsOnce) {
     r.h.advance(20);
     EXPECT_EQ(childPosts().size(), 1u);
 }
+
+TEST_F(AddAChildPanel, AddButtonSendsItsEventBeforeItsClick) {
+    auto clicks = [&] {
+        size_t n = 0;
+        for (const auto& a : r.h.engine().audio().records())
+            if (a.what == "play" && a.file.find("popbutton") != std::string::npos) ++n;
+        return n;
+    };
+    size_t clicksAtEvent = 99;
+    auto h = engineBus(r.h.app()).listen("finishedAddAChild", [&](const engine::Event&) { clicksAtEvent = clicks(); });
+    size_t before = clicks();
+    press();
+    EXPECT_EQ(clicksAtEvent, before);
+    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(r.alerts(), std::vector<std::string>{"Error: Child Name Can't be blank"});
+}

@@ -59,6 +59,30 @@ TEST(OldTopBar, EachButtonWritesItsPanelNumberAndShowsThatPanel) {
     }
 }
 
+TEST(OldTopBar, ProfileButtonClicksThenSendsRefreshThenSwitches) {
+    OldRun r;
+    r.open();
+    auto button = newOldHudButton(r.h.app(), "QVProfileBtn");
+    r.h.engine().stage().insert(button->group);
+    r.h.advance(1300);
+    auto clicks = [&] {
+        size_t n = 0;
+        for (const auto& a : r.h.engine().audio().records())
+            if (a.what == "play" && a.file.find("popbutton") != std::string::npos) ++n;
+        return n;
+    };
+    size_t before = clicks(), clicksAtRefresh = 0;
+    double screenAtRefresh = -1;
+    auto h = engineBus(r.h.app()).listen("refreshBtn", [&](const engine::Event&) {
+        clicksAtRefresh = clicks();
+        screenAtRefresh = r.qv().getNumber("activeScreen");
+    });
+    r.h.tap(610, 50);
+    EXPECT_EQ(clicksAtRefresh, before + 1);
+    EXPECT_NE(screenAtRefresh, 12);
+    EXPECT_EQ(r.qv().getNumber("activeScreen"), 12);
+}
+
 TEST(OldTopBar, ButtonsTakeTheirDefaultsAndPopIn) {
     OldRun r;
     auto stats = newOldHudButton(r.h.app(), "QVStatsBtn");

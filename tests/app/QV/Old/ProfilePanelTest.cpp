@@ -119,3 +119,15 @@ TEST_F(ProfilePanel, ClosingSendsRemoveFunctionsAndStopsEveryListener) {
     EXPECT_EQ(bus.listenerCount("changeProfileInfo"), 1u);
     EXPECT_EQ(bus.listenerCount("changeScene"), 1u);
 }
+
+TEST_F(ProfilePanel, EveryTwentyFifthRowIsALowCategoryRow) {
+    json many = json::array();
+    for (int i = 1; i <= 26; ++i) many.push_back(json::array({"Kid" + std::to_string(i), nullptr, 2, "id", "boy"}));
+    show(many);
+    auto& table = profile()->list().table();
+    ASSERT_EQ(table.rowCount(), 26u);
+    EXPECT_TRUE(table.row(24).options.isCategory);
+    EXPECT_DOUBLE_EQ(table.row(24).options.rowHeight, 24);
+    EXPECT_FALSE(table.row(25).options.isCategory);
+    EXPECT_DOUBLE_EQ(table.row(25).options.rowHeight, 120);
+}
