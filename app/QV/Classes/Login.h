@@ -23,6 +23,7 @@ struct LoginPicturesLayout {
     double socialY = 470;
     double boxesY[3] = {250, 315, 380};
 };
-void drawLoginPictures(engine::Group* g, const LoginPicturesLayout& l);
+// Returns the sign-up picture, which the sign-up panel makes its button.
+std::shared_ptr<engine::Image> drawLoginPictures(engine::Group* g, const LoginPicturesLayout& l);
 
 }  // namespace QV::Classes::Old
