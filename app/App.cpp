@@ -13,6 +13,7 @@
 #include "Classes/xpromo/popup.h"
 #include "fonts.h"
 #include "QV/sceneqv.h"
+#include "QV/sceneSignUpOverlay.h"
 #include "quindarvelAssets/quindarvel.h"
 #include "scenegame.h"
 #include "scenelevelmenu.h"
@@ -78,6 +79,8 @@ void App::registerScenes() {
     s.registerScene("scenesettings old", [this] { return std::make_unique<SceneSettingsOld>(*this); });
     s.registerScene("scenecommoncore", [this] { return std::make_unique<SceneCommonCore>(*this); });
     s.registerScene("classes.xpromo.popup", [this] { return std::make_unique<Classes::xpromo::popup>(*this); });
+    // The overlay of the older family panels; only their own buttons show it.
+    s.registerScene("QV.scenesignupoverlay", [this] { return std::make_unique<SceneSignUpOverlay>(*this); });
 }
 
 void App::start() {
