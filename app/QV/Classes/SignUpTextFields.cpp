@@ -46,11 +46,7 @@ void SignUpTextFields::signUpPressed() {
     const std::string& email = email_->text();
     bool valid = Screens::SignUpTextFields::isValidEmail(email);
     app_.log(email + (valid ? " IS formatted properly." : " is NOT formatted properly."));
-    if (!valid) {
-        // Said out loud rather than swallowed: the parent would otherwise wait for nothing.
-        app_.engine().alerts().show("Sign Up Error", "This is not a valid Email", {"OK"});
-        return;
-    }
+    if (!valid) return;  // this panel answers a bad address with the log line only
     app_.app.dispatch("onParseState", "signUp",
                       {{"username", name_->text()}, {"password", password_->text()}, {"email", email}});
 }

@@ -63,11 +63,12 @@ TEST_F(SignUpPanel, TextBeingTypedCountsAtThePress) {
     EXPECT_EQ(sent[0].str("password"), "secret");
 }
 
-TEST_F(SignUpPanel, BadEmailSendsNothingAndSaysSo) {
+TEST_F(SignUpPanel, BadEmailSendsNothingAndOnlyLogs) {
     fill("Ann", "ann@examplecom", "pw");
     press();
     EXPECT_TRUE(r.appEvents("onParseState", "signUp").empty());
-    EXPECT_EQ(r.alerts(), std::vector<std::string>{"Sign Up Error: This is not a valid Email"});
+    EXPECT_TRUE(r.alerts().empty());
+    EXPECT_EQ(r.h.engine().log().count("ann@examplecom is NOT formatted properly."), 1u);
 }
 
 TEST_F(SignUpPanel, EmptyNameAndPasswordAreSentWhenTheEmailPasses) {
