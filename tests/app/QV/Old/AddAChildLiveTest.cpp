@@ -2,6 +2,7 @@
 // which sets PEMDOR_TEST_PARSE_*): the child typed into the panel arrives as a record of the
 // parent's account. Skipped without the servers.
 #include "OldRun.h"
+#include "support/LiveParse.h"
 #include "QV/Classes/AddAChild-old.h"
 #include "QV/Classes/Models/Parse.h"
 #include "engine/net/Pump.h"
@@ -12,23 +13,15 @@
 using namespace QV::Classes::Old;
 using namespace testsupport;
 using nlohmann::json;
+using liveparse::env;
 
 namespace {
-std::string env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? v : "";
-}
 }  // namespace
 
 TEST(AddAChildPanelLive, TypedChildArrivesOnTheParentsAccount) {
     if (env("PEMDOR_TEST_PARSE_URL_2").empty()) GTEST_SKIP() << "no Parse test server: PEMDOR_TEST_PARSE_URL_2 unset";
     HeadlessOptions o;
-    o.config.parseControllerBase = env("PEMDOR_TEST_PARSE_URL_1");
-    o.config.parseControllerAppId = env("PEMDOR_TEST_PARSE_APP_ID_1");
-    o.config.parseControllerRestKey = env("PEMDOR_TEST_PARSE_REST_KEY_1");
-    o.config.parseRestBase = env("PEMDOR_TEST_PARSE_URL_2");
-    o.config.parseRestAppId = env("PEMDOR_TEST_PARSE_APP_ID_2");
-    o.config.parseRestRestKey = env("PEMDOR_TEST_PARSE_REST_KEY_2");
+    liveparse::useServers(o.config);
     OldRun r(o);
     r.open();
     auto& rest = r.scene()->parseRest();
