@@ -139,6 +139,12 @@ std::shared_ptr<Image> newImage(Group* parent, const std::string& path, double x
     return place(parent, std::make_shared<Image>(path, w, h), x, y);
 }
 
+std::shared_ptr<Image> newImageTopLeft(Group* parent, const std::string& path, double x, double y, double w, double h) {
+    auto img = newImage(parent, path, x, y, w, h);
+    img->anchorX = img->anchorY = 0;
+    return img;
+}
+
 std::shared_ptr<Text> newText(Group* parent, const std::string& text, const std::string& font, double size,
                               double x, double y, Color fill) {
     auto t = std::make_shared<Text>(text, font, size);

@@ -193,6 +193,8 @@ std::shared_ptr<Group> newGroup(Group* parent, const std::string& name = "");
 std::shared_ptr<Rect> newRect(Group* parent, double x, double y, double w, double h, Color fill, double radius = 0);
 std::shared_ptr<Circle> newCircle(Group* parent, double x, double y, double r, Color fill);
 std::shared_ptr<Image> newImage(Group* parent, const std::string& path, double x, double y, double w, double h);
+// An image whose top-left corner, not its centre, stands at (x, y).
+std::shared_ptr<Image> newImageTopLeft(Group* parent, const std::string& path, double x, double y, double w, double h);
 std::shared_ptr<Text> newText(Group* parent, const std::string& text, const std::string& font, double size,
                               double x, double y, Color fill = Color{0, 0, 0, 1});
 

@@ -9,12 +9,6 @@ namespace {
 constexpr double kScrollMs = 600;
 const engine::Color kCaption = engine::Color::rgb(92, 51, 23);
 
-std::shared_ptr<engine::Image> topLeftImage(engine::Group* g, const std::string& path, double x, double y, double w,
-                                            double h) {
-    auto img = engine::newImage(g, path, x, y, w, h);
-    img->anchorX = img->anchorY = 0;
-    return img;
-}
 }  // namespace
 
 AddAChildPopUpAvatars::AddAChildPopUpAvatars(App& app) : FamilyScreen(app, {Screens::kAddAChildScreen}, false) {}
@@ -40,25 +34,25 @@ void AddAChildPopUpAvatars::startScreen() {
     auto& content = scroll_->content();
     for (int n = 1; n <= kAvatars; ++n) {
         double x = 168.0 * (n - 1) + 20, y = 20;
-        auto frame = topLeftImage(&content, "images/qv/avatar/avatar-pic-bg.png", x, y, 153, 168);
+        auto frame = engine::newImageTopLeft(&content, "images/qv/avatar/avatar-pic-bg.png", x, y, 153, 168);
         frame->name = "avatarTile" + std::to_string(n);
         // The picture and the caption take no taps of their own, so a tap on them reaches the frame.
         frame->onTap([this, n](const engine::TouchEvent&) {
             tileTapped(n);
             return true;
         });
-        topLeftImage(&content, "images/qv/avatar/avatar-" + std::to_string(n) + ".png", x + 25, y + 5, 100, 100)->name =
+        engine::newImageTopLeft(&content, "images/qv/avatar/avatar-" + std::to_string(n) + ".png", x + 25, y + 5, 100, 100)->name =
             "avatarTilePicture" + std::to_string(n);
         engine::newText(&content, "Avatar " + std::to_string(n), "MarkerFelt-Wide", 24, x + 90, y + 125, kCaption)->name =
             "avatarTileCaption" + std::to_string(n);
     }
-    auto right = topLeftImage(g, "images/qv/avatar/arrow-right.png", 870, 450, 100, 100);
+    auto right = engine::newImageTopLeft(g, "images/qv/avatar/arrow-right.png", 870, 450, 100, 100);
     right->name = "avatarArrowRight";
     right->onTap([this](const engine::TouchEvent&) {
         rightArrowTapped();
         return true;
     });
-    auto left = topLeftImage(g, "images/qv/avatar/arrow-left.png", 60, 450, 100, 100);
+    auto left = engine::newImageTopLeft(g, "images/qv/avatar/arrow-left.png", 60, 450, 100, 100);
     left->name = "avatarArrowLeft";
     left->onTap([this](const engine::TouchEvent&) {
         leftArrowTapped();

@@ -14,12 +14,6 @@ constexpr double kCategoryHeight = 24;
 const engine::Color kClear{1, 1, 1, 0};
 const engine::Color kCategoryColour = engine::Color::rgb(150, 165, 195, 0.5f);
 
-std::shared_ptr<engine::Image> topLeftImage(engine::Group* g, const std::string& path, double x, double y, double w,
-                                            double h) {
-    auto img = engine::newImage(g, path, x, y, w, h);
-    img->anchorX = img->anchorY = 0;
-    return img;
-}
 
 // Every 25th row up to the 75th is a category row.
 bool isCategoryRow(size_t index) {
@@ -70,17 +64,17 @@ void ProfileTableView::renderRow(engine::TableRow& row) {
     auto* g = row.group.get();
     const double middle = row.options.rowHeight / 2;
     std::string id = std::to_string(row.index + 1);
-    topLeftImage(g, "images/qv/profile/child-profile-bg.png", 5, 3, 344, 110);
+    engine::newImageTopLeft(g, "images/qv/profile/child-profile-bg.png", 5, 3, 344, 110);
     if (row.index >= childCount(qv)) {
         // The list got shorter after the rows were made.
-        topLeftImage(g, avatarPicture(1), 15, 8, 100, 100);
+        engine::newImageTopLeft(g, avatarPicture(1), 15, 8, 100, 100);
         engine::newText(g, "Add A Child", "GROBOLD", 32, 200, middle, engine::Color{1, 1, 1, 1});
         return;
     }
     fillMissingAvatar(qv, row.index);
     const auto& entry = qv["childrensObjects"][row.index];
-    topLeftImage(g, "images/qv/profile/avatar-pic-bg.png", 10, 0, 118, 118);
-    topLeftImage(g, avatarPicture(avatarNumberOf(entry)), 20, 8, 100, 100)->name = "profileRowAvatar" + id;
+    engine::newImageTopLeft(g, "images/qv/profile/avatar-pic-bg.png", 10, 0, 118, 118);
+    engine::newImageTopLeft(g, avatarPicture(avatarNumberOf(entry)), 20, 8, 100, 100)->name = "profileRowAvatar" + id;
     engine::newText(g, childNameOf(entry), "GROBOLD", 48, 200, middle - 30, engine::Color{1, 1, 1, 1})->name =
         "profileRowName" + id;
 }
