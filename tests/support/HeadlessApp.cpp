@@ -53,3 +53,13 @@ std::vector<std::string> HeadlessApp::phases(const std::string& eventName) const
         if (e.name == eventName) out.push_back(e.phase);
     return out;
 }
+
+std::vector<std::string> HeadlessApp::alertMessages() {
+    std::vector<std::string> out;
+    auto& alerts = engine().alerts();
+    while (auto* a = alerts.current()) {
+        out.push_back(a->title + ": " + a->message);
+        alerts.press(0);
+    }
+    return out;
+}

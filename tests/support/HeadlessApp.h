@@ -39,6 +39,8 @@ public:
     const std::vector<engine::Event>& appEvents() const { return appEvents_; }
     std::vector<std::string> phases(const std::string& eventName = "onGameState") const;
     void clearEvents() { appEvents_.clear(); }
+    // Every alert waiting, in order, as "title: message", each pressed away with its first button.
+    std::vector<std::string> alertMessages();
 
 private:
     std::unique_ptr<TempDir> ownDocs_;

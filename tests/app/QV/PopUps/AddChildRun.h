@@ -62,15 +62,7 @@ struct AddChildRun : FamilyRun {
         return out;
     }
     // Every alert raised, in order, each pressed away.
-    std::vector<std::string> alertMessages() {
-        std::vector<std::string> out;
-        auto& alerts = h.app().engine().alerts();
-        while (auto* a = alerts.current()) {
-            out.push_back(a->title + ": " + a->message);
-            alerts.press(0);
-        }
-        return out;
-    }
+    std::vector<std::string> alertMessages() { return h.alertMessages(); }
     // The family box as its file holds it.
     nlohmann::json boxFile() {
         std::ifstream in(qv().path());

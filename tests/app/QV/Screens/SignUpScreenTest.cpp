@@ -44,15 +44,7 @@ struct SignUpRun : FamilyRun {
             if (e.name == "onParseState" && e.phase == "signUp") out.push_back(e);
         return out;
     }
-    std::vector<std::string> alertMessages() {
-        std::vector<std::string> out;
-        auto& alerts = h.app().engine().alerts();
-        while (auto* a = alerts.current()) {
-            out.push_back(a->title + ": " + a->message);
-            alerts.press(0);
-        }
-        return out;
-    }
+    std::vector<std::string> alertMessages() { return h.alertMessages(); }
 };
 
 }  // namespace
