@@ -12,6 +12,7 @@
 #include "Classes/keysettings.h"
 #include "fonts.h"
 #include "QV/sceneqv.h"
+#include "QV/sceneSignUpOverlay.h"
 #include "quindarvelAssets/quindarvel.h"
 #include "scenegame.h"
 #include "scenelevelmenu.h"
@@ -76,6 +77,8 @@ void App::registerScenes() {
     s.registerScene("scenetrainingmenu", [this] { return std::make_unique<SceneTrainingMenu>(*this); });
     s.registerScene("scenesettings old", [this] { return std::make_unique<SceneSettingsOld>(*this); });
     s.registerScene("scenecommoncore", [this] { return std::make_unique<SceneCommonCore>(*this); });
+    // The overlay of the older family panels; only their own buttons show it.
+    s.registerScene("QV.scenesignupoverlay", [this] { return std::make_unique<SceneSignUpOverlay>(*this); });
 }
 
 void App::start() {
