@@ -35,11 +35,9 @@ void buildAppsPanel(engine::Group* g) {
     }
 }
 
-engine::GroupPtr QVApps::create() {
-    auto group = std::make_shared<engine::Group>();
+QVApps::QVApps(App& app) : OldPanel(app) {
     group->name = "QVApps";
     buildAppsPanel(group.get());
-    return group;
 }
 
 }  // namespace QV::Classes

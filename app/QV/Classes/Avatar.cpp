@@ -3,7 +3,6 @@
 #include "App.h"
 #include "QV/Classes/AvatarTiles.h"
 #include "QV/Classes/Models/Parse.h"
-#include "QV/Classes/OldPanelText.h"
 #include "engine/display/Painter.h"
 
 #include <string>
@@ -22,7 +21,7 @@ nlohmann::json* activeEntry(engine::Box& qv) {
     return entry.is_array() ? &entry : nullptr;
 }
 
-void chooseAvatar(App& app, engine::Bus& engineBus, int n) {
+void chooseAvatar(App& app, int n) {
     auto* entry = activeEntry(*app.qvSettings);
     if (!entry) {
         app.log("avatar chooser: no active child, avatar " + std::to_string(n) + " is not kept");
@@ -30,7 +29,7 @@ void chooseAvatar(App& app, engine::Bus& engineBus, int n) {
     }
     if (entry->size() < 3) entry->get_ref<nlohmann::json::array_t&>().resize(3);
     (*entry)[2] = n;
-    engineBus.dispatch("changeAvatar", "");
+    Old::engineBus(app).dispatch("changeAvatar", "");
 }
 
 void saveAvatar(App& app, Models::Parse* parse) {
@@ -48,6 +47,7 @@ void saveAvatar(App& app, Models::Parse* parse) {
         return;
     }
     int avatar = avatarSlot.is_number() ? static_cast<int>(avatarSlot.get<double>()) : 1;
+    if (!parse) parse = Old::firstParseClient(app);
     if (!parse) {
         app.log("avatar chooser: no back-end client, nothing sent");
         return;
@@ -57,8 +57,7 @@ void saveAvatar(App& app, Models::Parse* parse) {
 
 }  // namespace
 
-engine::GroupPtr QVAvatar::create(App& app, engine::Bus& engineBus, Models::Parse* parse) {
-    auto group = std::make_shared<engine::Group>();
+QVAvatar::QVAvatar(App& app, Models::Parse* parse) : OldPanel(app) {
     group->name = "QVAvatar";
     auto* g = group.get();
     engine::newImage(g, "images/qv/avatar/avatar-bg.png", 512, 440, 796, 621)->name = "avatarPanel";
@@ -69,31 +68,32 @@ engine::GroupPtr QVAvatar::create(App& app, engine::Bus& engineBus, Models::Pars
     auto forward = engine::newImage(g, "images/qv/avatar/arrow-right.png", 870, 390, 100, 100);
     forward->anchorX = forward->anchorY = 0;
     forward->name = "avatarForward";
-    forward->onTap([&app, view](const engine::TouchEvent&) {
-        pageAvatars(app, view, true);
+    const void* owner = this;
+    forward->onTap([&app, view, owner](const engine::TouchEvent&) {
+        pageAvatars(app, view, true, owner);
         return true;
     });
     auto back = engine::newImage(g, "images/qv/avatar/arrow-left.png", 60, 390, 100, 100);
     back->anchorX = back->anchorY = 0;
     back->name = "avatarBack";
-    back->onTap([&app, view](const engine::TouchEvent&) {
-        pageAvatars(app, view, false);
+    back->onTap([&app, view, owner](const engine::TouchEvent&) {
+        pageAvatars(app, view, false, owner);
         return true;
     });
 
-    newShadowedText(g, "Choose Your Avatar!!", "MarkerFelt-Wide", 42, 562, 240)->name = "avatarTitle";
+    Old::shadowedText(g, "Choose Your Avatar!!", "MarkerFelt-Wide", 42, 562, 240)->name = "avatarTitle";
 
     for (size_t i = 0; i < scroller.frames.size(); ++i) {
         int n = static_cast<int>(i) + 1;
         std::weak_ptr<engine::Image> frame = scroller.frames[i];
         // The touch goes on to the scroll view too, so a drag that starts on a tile scrolls.
-        scroller.frames[i]->onTouch([&app, &engineBus, frame, n](const engine::TouchEvent& e) {
+        scroller.frames[i]->onTouch([&app, frame, n](const engine::TouchEvent& e) {
             auto f = frame.lock();
             if (!f) return false;
             switch (e.phase) {
                 case engine::TouchPhase::Began:
                     f->tint = engine::Color{0, 0, 0, 150 / 255.f};
-                    chooseAvatar(app, engineBus, n);
+                    chooseAvatar(app, n);
                     break;
                 case engine::TouchPhase::Ended:
                     f->tint.reset();
@@ -115,7 +115,6 @@ engine::GroupPtr QVAvatar::create(App& app, engine::Bus& engineBus, Models::Pars
         saveAvatar(app, parse);
         return true;
     });
-    return group;
 }
 
 }  // namespace QV::Classes

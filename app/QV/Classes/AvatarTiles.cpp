@@ -49,13 +49,13 @@ double avatarPageTarget(double x, bool forward) {
     return x + 170;
 }
 
-void pageAvatars(App& app, const std::weak_ptr<engine::ScrollView>& view, bool forward) {
+void pageAvatars(App& app, const std::weak_ptr<engine::ScrollView>& view, bool forward, const void* owner) {
     auto v = view.lock();
     if (!v) return;
     const auto& content = v->contentGroup();
     app.transitions().cancelObject(content.get());
     app.transitions().to(content, {.x = avatarPageTarget(content->x, forward)},
-                         {.time = 600, .onComplete = [&app] { app.log("Completed Scroll"); }});
+                         {.time = 600, .onComplete = [&app] { app.log("Completed Scroll"); }, .owner = owner});
 }
 
 }  // namespace QV::Classes

@@ -26,7 +26,8 @@ AvatarScroller newAvatarScroller(App& app, engine::Group* parent);
 // once moved left): forward never goes past -510, back from the start stays at 0.
 double avatarPageTarget(double x, bool forward);
 
-// Scrolls the view's content to the next page in 600 ms; the end of the scroll is logged.
-void pageAvatars(App& app, const std::weak_ptr<engine::ScrollView>& view, bool forward);
+// Scrolls the view's content to the next page in 600 ms, a transition of `owner`; the end of
+// the scroll is logged.
+void pageAvatars(App& app, const std::weak_ptr<engine::ScrollView>& view, bool forward, const void* owner);
 
 }  // namespace QV::Classes

@@ -1,19 +1,18 @@
 #pragma once
 // "QV.Classes.Awards": the older awards panel, the same pictures, texts and paging as the
 // awards screen of the family scene, built at once into a fresh group.
-#include "engine/display/Display.h"
-
-class App;
+#include "QV/Classes/Old/OldPanel.h"
 
 namespace QV::Classes {
 
 // The awards layout into parent: trophy panel, the close picture (which reacts to nothing),
 // the tile scroller without reactions, two red page circles and the title.
-void buildAwardsPanel(App& app, engine::Group* parent);
+// Its page transitions belong to owner.
+void buildAwardsPanel(App& app, engine::Group* parent, const void* owner);
 
-class QVAwards {
+class QVAwards : public Old::OldPanel {
 public:
-    static engine::GroupPtr create(App& app);
+    explicit QVAwards(App& app);
 };
 
 }  // namespace QV::Classes

@@ -1,7 +1,6 @@
 #include "QV/Classes/Privacy.h"
 
 #include "App.h"
-#include "QV/Classes/OldPanelText.h"
 #include "engine/ui/ScrollView.h"
 
 #include <string>
@@ -15,14 +14,13 @@ const std::string_view kPrivacyPlaceholder =
     "Class aptent taciti sociosqu ad litora torquent per conubia nostra, per inceptos himenaeos. "
     "Curabitur sodales ligula in libero. Sed dignissim lacinia nunc. Curabitur a tortor.";
 
-engine::GroupPtr QVPrivacy::create(App& app) {
-    auto group = std::make_shared<engine::Group>();
+QVPrivacy::QVPrivacy(App& app) : OldPanel(app) {
     group->name = "QVPrivacy";
     auto* g = group.get();
     engine::newImage(g, "images/qv/privacy/privacy-bg.png", 512, 440, 884, 654)->name = "privacyPanel";
     engine::newImage(g, "images/qv/login/close-btn.png", 932, 120, 61, 61)->name = "privacyClose";
     engine::newImage(g, "images/qv/privacy/accept-btn.png", 832, 735, 127, 45)->name = "privacyAccept";
-    newShadowedText(g, "Privacy Policy", "MarkerFelt-Wide", 48, 512, 150)->name = "privacyTitle";
+    Old::shadowedText(g, "Privacy Policy", "MarkerFelt-Wide", 48, 512, 150)->name = "privacyTitle";
 
     auto view = engine::newScrollView(g, {.left = 128,
                                           .top = 220,
@@ -44,7 +42,6 @@ engine::GroupPtr QVPrivacy::create(App& app) {
     text->anchorX = text->anchorY = 0;
     text->align = engine::Text::Align::Left;
     text->name = "privacyText";
-    return group;
 }
 
 }  // namespace QV::Classes

@@ -4,8 +4,7 @@
 
 namespace QV::Classes {
 
-engine::GroupPtr QVSettings::create() {
-    auto group = std::make_shared<engine::Group>();
+QVSettings::QVSettings(App& app) : OldPanel(app) {
     group->name = "QVSettings";
     auto* g = group.get();
     engine::newImage(g, "images/qv/settings/settings-bg.png", 512, 440, 618, 568)->name = "settingsPanel";
@@ -18,7 +17,6 @@ engine::GroupPtr QVSettings::create() {
     };
     for (const auto& b : kButtons)
         engine::newImage(g, std::string("images/qv/settings/") + b.picture + ".png", 512, b.y, 352, 78)->name = b.picture;
-    return group;
 }
 
 }  // namespace QV::Classes

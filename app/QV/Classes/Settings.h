@@ -2,13 +2,13 @@
 // "QV.Classes.Settings" (global QVSettings, not the family box qvSettings): the older
 // settings panel, five button pictures on the panel with a remove-profiles picture last.
 // No button acts.
-#include "engine/display/Display.h"
+#include "QV/Classes/Old/OldPanel.h"
 
 namespace QV::Classes {
 
-class QVSettings {
+class QVSettings : public Old::OldPanel {
 public:
-    static engine::GroupPtr create();
+    explicit QVSettings(App& app);
 };
 
 }  // namespace QV::Classes

@@ -8,11 +8,9 @@ void buildSignUpAdPanel(engine::Group* g) {
     engine::newImage(g, "images/qv/signup/login-btn.png", 772, 710, 153, 49)->name = "signUpAdLogin";
 }
 
-engine::GroupPtr QVSignUpAd::create() {
-    auto group = std::make_shared<engine::Group>();
+QVSignUpAd::QVSignUpAd(App& app) : OldPanel(app) {
     group->name = "QVSignUpAd";
     buildSignUpAdPanel(group.get());
-    return group;
 }
 
 }  // namespace QV::Classes

@@ -1,13 +1,11 @@
 #include "QV/Classes/Stats.h"
 
 #include "App.h"
-#include "QV/Classes/OldPanelText.h"
 #include "QV/Classes/StatsTableView.h"
 
 namespace QV::Classes {
 
-engine::GroupPtr QVStats::create(App& app) {
-    auto group = std::make_shared<engine::Group>();
+QVStats::QVStats(App& app) : OldPanel(app) {
     group->name = "QVStats";
     auto* g = group.get();
     auto left = engine::newImage(g, "images/qv/stats/stats-bg1.png", 0, 150, 359, 558);
@@ -17,8 +15,7 @@ engine::GroupPtr QVStats::create(App& app) {
     right->anchorX = right->anchorY = 0;
     right->name = "statsRight";
     QVStatsTableView::create(app, g);
-    newShadowedText(g, "Stats", "MarkerFelt-Wide", 32, 670, 190)->name = "statsTitle";
-    return group;
+    Old::shadowedText(g, "Stats", "MarkerFelt-Wide", 32, 670, 190)->name = "statsTitle";
 }
 
 }  // namespace QV::Classes

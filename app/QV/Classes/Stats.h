@@ -1,15 +1,14 @@
 #pragma once
 // "QV.Classes.Stats": the older stats panel, two panel pictures with the placeholder list of
 // QVStatsTableView and the title "Stats".
-#include "engine/display/Display.h"
+#include "QV/Classes/Old/OldPanel.h"
 
-class App;
 
 namespace QV::Classes {
 
-class QVStats {
+class QVStats : public Old::OldPanel {
 public:
-    static engine::GroupPtr create(App& app);
+    explicit QVStats(App& app);
 };
 
 }  // namespace QV::Classes

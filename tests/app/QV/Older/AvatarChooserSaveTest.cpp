@@ -56,10 +56,10 @@ TEST(OlderAvatarChooserSave, TileThenSaveUpdatesTheChildRecordAndLeavesTheBoxFil
     const auto boxPath = rig.qv().path();
     ASSERT_EQ(boxFile(boxPath)["childrensObjects"][0][2], 1);
 
-    engine::Bus engineBus{"engine"};
     int changes = 0;
-    auto counter = engineBus.listen("changeAvatar", [&](const engine::Event&) { ++changes; });
-    auto panel = QV::Classes::QVAvatar::create(rig.app(), engineBus, rig.rest.get());
+    auto counter = QV::Classes::Old::engineBus(rig.app()).listen("changeAvatar", [&](const engine::Event&) { ++changes; });
+    QV::Classes::QVAvatar chooser(rig.app(), rig.rest.get());
+    auto panel = chooser.group;
     rig.h->engine().stage().insert(panel);
     // Tile 12 comes into the window after two pages.
     for (int i = 0; i < 2; ++i) {

@@ -14,9 +14,10 @@ namespace {
 
 struct ChooserRun {
     HeadlessApp h{{.start = false}};
-    engine::Bus engineBus{"engine"};
     std::vector<engine::Event> sent;
-    engine::ListenerHandle recorder = engineBus.listen("", [this](const engine::Event& e) { sent.push_back(e); });
+    engine::ListenerHandle recorder =
+        QV::Classes::Old::engineBus(h.app()).listen("changeAvatar", [this](const engine::Event& e) { sent.push_back(e); });
+    std::unique_ptr<QVAvatar> chooser;
     engine::GroupPtr panel;
 
     explicit ChooserRun(json children = json::array({json::array({"Ann", 3, 4, "rec-ann", "girl"}),
@@ -25,7 +26,8 @@ struct ChooserRun {
         auto& qv = *h.app().qvSettings;
         qv["childrensObjects"] = std::move(children);
         qv["activeChild"] = std::move(activeChild);
-        panel = QVAvatar::create(h.app(), engineBus, nullptr);
+        chooser = std::make_unique<QVAvatar>(h.app());
+        panel = chooser->group;
         h.engine().stage().insert(panel);
     }
     engine::ScrollView& scroller() { return *dynamic_cast<engine::ScrollView*>(panel->find("avatarScroller")); }
@@ -157,7 +159,8 @@ TEST(OlderAvatarChooser, WithoutAnActiveChildItDrawsAndWritesNothing) {
 
 TEST(OlderAwardsPanel, PagesLikeTheChooserAndItsTilesTakeNoTouch) {
     HeadlessApp h{{.start = false}};
-    auto panel = QVAwards::create(h.app());
+    QVAwards awards(h.app());
+    auto panel = awards.group;
     h.engine().stage().insert(panel);
     auto* view = dynamic_cast<engine::ScrollView*>(panel->find("avatarScroller"));
     ASSERT_NE(view, nullptr);

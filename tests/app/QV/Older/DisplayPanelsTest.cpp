@@ -3,8 +3,10 @@
 #include "QV/Classes/Privacy.h"
 #include "QV/Classes/Settings.h"
 #include "QV/Classes/SignUpAd.h"
+#include "QV/Classes/Old/OverlaySwitch.h"
 #include "QV/Classes/Stats.h"
 #include "QV/Classes/StatsTableView.h"
+#include "QV/sceneSignUpOverlay.h"
 #include "engine/display/Painter.h"
 #include "engine/ui/TableView.h"
 #include "support/HeadlessApp.h"
@@ -39,7 +41,8 @@ bool anyTouchListener(engine::Group& g) {
 
 TEST(OlderStatsList, TenRowsOfCategoriesAndRowNumbers) {
     HeadlessApp h{{.start = false}};
-    auto panel = QVStats::create(h.app());
+    QVStats stats(h.app());
+    auto panel = stats.group;
     h.engine().stage().insert(panel);
     auto* list = dynamic_cast<engine::TableView*>(panel->find("statsList"));
     ASSERT_NE(list, nullptr);
@@ -70,7 +73,8 @@ TEST(OlderStatsList, TenRowsOfCategoriesAndRowNumbers) {
 
 TEST(OlderStatsList, PressLogsTheRowAndKeepsItClear) {
     HeadlessApp h{{.start = false}};
-    auto panel = QVStats::create(h.app());
+    QVStats stats(h.app());
+    auto panel = stats.group;
     h.engine().stage().insert(panel);
     auto* list = dynamic_cast<engine::TableView*>(panel->find("statsList"));
     // Row 3 lies at 230 + 2 * 99 + 49.5 on the stage.
@@ -90,7 +94,8 @@ TEST(OlderPrivacyPanel, PlaceholderParagraphIsOneUnwrappedLineCutByTheWindow) {
     EXPECT_EQ(kPrivacyPlaceholder.find('\n'), std::string_view::npos);
 
     HeadlessApp h{{.start = false}};
-    auto panel = QVPrivacy::create(h.app());
+    QVPrivacy privacy(h.app());
+    auto panel = privacy.group;
     h.engine().stage().insert(panel);
     auto* view = dynamic_cast<engine::ScrollView*>(panel->find("privacyScroller"));
     ASSERT_NE(view, nullptr);
@@ -113,15 +118,16 @@ TEST(OlderDisplayPanels, LayoutsAndNoReactions) {
     HeadlessApp h{{.start = false}};
     struct Case {
         const char* what;
-        engine::GroupPtr panel;
+        std::unique_ptr<QV::Classes::Old::OldPanel> built;
         size_t images;
         bool reacts;
+        engine::GroupPtr panel = built->group;
     };
     Case cases[] = {
-        {"apps", QVApps::create(), 3 + 6 * 2, false},
-        {"sign-up advert", QVSignUpAd::create(), 3, false},
-        {"settings", QVSettings::create(), 6, false},
-        {"privacy", QVPrivacy::create(h.app()), 3, true},  // only its scroll view takes touches
+        {"apps", std::make_unique<QVApps>(h.app()), 3 + 6 * 2, false},
+        {"sign-up advert", std::make_unique<QVSignUpAd>(h.app()), 3, false},
+        {"settings", std::make_unique<QVSettings>(h.app()), 6, false},
+        {"privacy", std::make_unique<QVPrivacy>(h.app()), 3, true},  // only its scroll view takes touches
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -137,4 +143,27 @@ TEST(OlderDisplayPanels, LayoutsAndNoReactions) {
     // Card 6: centre (900, 635); the price picture's corner (845, 695); the price 30 right, 5 up.
     EXPECT_DOUBLE_EQ(price->x, 875);
     EXPECT_DOUBLE_EQ(price->y, 690);
+}
+
+TEST(OlderDisplayPanels, OverlayBuildsEachByNumberOrName) {
+    struct Case {
+        int number;
+        const char* name;
+        const char* group;
+    };
+    const Case cases[] = {{4, "", "QVAvatar"},    {5, "", "QVAwards"},         {8, "", "QVStats"},
+                          {9, "", "QVApps"},      {10, "", "QVSettings"},      {0, "privacy", "QVPrivacy"},
+                          {0, "signUpAd", "QVSignUpAd"}};
+    HeadlessApp h;
+    h.advance(100);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.group);
+        QV::Classes::Old::overlaySwitch(h.app(), c.number, {.panel = c.name});
+        h.advance(1100);
+        auto* overlay = dynamic_cast<SceneSignUpOverlay*>(h.app().scenes().overlay());
+        ASSERT_NE(overlay, nullptr);
+        ASSERT_NE(overlay->panel(), nullptr);
+        EXPECT_EQ(overlay->panel()->group->name, c.group);
+        EXPECT_TRUE(overlay->panel()->group->visibleInTree());
+    }
 }
