@@ -177,3 +177,16 @@ TEST(OlderAwardsPanel, PagesLikeTheChooserAndItsTilesTakeNoTouch) {
     h.advance(650);
     EXPECT_DOUBLE_EQ(view->contentGroup()->x, -340);
 }
+
+TEST(OlderAvatarChooser, ScrollUnderWayStopsWhenThePanelGoes) {
+    ChooserRun r;
+    ASSERT_TRUE(r.h.tapNamed("avatarForward"));
+    r.h.advance(200);
+    auto content = r.scroller().contentGroup();
+    double x = content->x;
+    EXPECT_LT(x, 0);
+    r.chooser.reset();
+    r.h.advance(700);
+    EXPECT_DOUBLE_EQ(content->x, x);
+    EXPECT_EQ(r.logCount("Completed Scroll"), 0u);
+}
