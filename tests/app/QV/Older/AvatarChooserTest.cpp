@@ -2,6 +2,10 @@
 #include "QV/Classes/Avatar.h"
 #include "QV/Classes/Awards.h"
 #include "QV/Classes/AvatarTiles.h"
+#include "QV/Classes/Old/OverlaySwitch.h"
+#include "app/QV/FamilyRun.h"
+#include "engine/net/Pump.h"
+#include "engine/net/RecordingServer.h"
 #include "support/HeadlessApp.h"
 
 #include <gtest/gtest.h>
@@ -189,4 +193,25 @@ TEST(OlderAvatarChooser, ScrollUnderWayStopsWhenThePanelGoes) {
     r.h.advance(700);
     EXPECT_DOUBLE_EQ(content->x, x);
     EXPECT_EQ(r.logCount("Completed Scroll"), 0u);
+}
+
+TEST(OlderAvatarChooser, InTheFamilyAreaSaveGoesThroughTheFamilysClientWithThePlaceholderId) {
+    testsupport::RecordingServer server;
+    server.script([](const testsupport::RecordedRequest&) {
+        return testsupport::ScriptedReply{404, R"({"code":101,"error":"Object not found."})"};
+    });
+    HeadlessOptions opt;
+    opt.config.parseRestBase = server.base();
+    FamilyRun r(opt);
+    r.open();
+    QV::Classes::Old::overlaySwitch(r.h.app(), 4);
+    r.h.advance(1100);
+    // The first set-up's placeholder child: avatar 4, record id "objectId".
+    ASSERT_TRUE(r.h.tapNamed("saveAvatar"));
+    ASSERT_TRUE(testsupport::pumpUntil(r.h.engine(), [&] { return server.requests().size() == 1 && r.h.engine().http().pending() == 0; }));
+    auto req = server.requests().at(0);
+    EXPECT_EQ(req.method, "PUT");
+    EXPECT_EQ(req.target, "/1/classes/Child/objectId");
+    EXPECT_EQ(json::parse(req.body), (json{{"avatar", 4}}));
+    EXPECT_EQ((*r.h.app().qvSettings)["childrensObjects"][0][2], 4) << "an error reply changes nothing";
 }
