@@ -90,7 +90,7 @@ bool ScrollView::handleTouch(const TouchEvent& e) {
 }
 
 void ScrollView::notify(const std::string& phase) {
-    if (scrollListener_) scrollListener_({.phase = phase});
+    if (scrollListener_) scrollListener_(ScrollEvent{.phase = phase, .limitReached = false, .direction = {}});
 }
 
 void ScrollView::notifyLimits() {

@@ -19,8 +19,7 @@ void RewardsPopUp::onGameState(const engine::Event& e) {
 }
 
 void RewardsPopUp::startGame() {
-    auto& zt = *app_.ztSettings;
-    zt["rewardsTouchable"] = true;
+    openGate();
     held_ = false;
     group->isVisible = true;
     createOldRewards();
@@ -39,6 +38,13 @@ void RewardsPopUp::startGame() {
     app_.app.dispatch("onGameState", "onPickAReward");
 }
 
+void RewardsPopUp::openGate() { (*app_.ztSettings)[gateKey()] = true; }
+
+void RewardsPopUp::waitThenCleanUp(const std::shared_ptr<engine::Image>& placed) {
+    // A transition that changes nothing: it only times the wait, and goes with the component.
+    tween(placed, {}, {.time = 2500, .onComplete = [this] { cleanUp(); }});
+}
+
 void RewardsPopUp::createOldRewards() {
     auto& earned = (*app_.ztSettings)["rewardsArray"];
     if (!earned.is_array()) earned = engine::Json::array();
@@ -53,7 +59,7 @@ void RewardsPopUp::createOldRewards() {
 
 bool RewardsPopUp::touch(const std::shared_ptr<engine::Image>& s, int frame, const engine::TouchEvent& e) {
     auto& zt = *app_.ztSettings;
-    if (!zt.getBool("rewardsTouchable")) return true;
+    if (!zt.getBool(gateKey())) return true;
     auto& touches = app_.engine().touches();
     switch (e.phase) {
         case engine::TouchPhase::Began:
@@ -74,15 +80,15 @@ bool RewardsPopUp::touch(const std::shared_ptr<engine::Image>& s, int frame, con
             if (!held_) break;
             held_ = false;
             touches.setFocus(nullptr);
-            if (!onBoard(s->x, s->y)) break;
+            if (!onBoard(s->x, s->y) || !acceptPlacement()) break;
             if (bus_) bus_->dispatch("onGameState", "particles", {{"x", s->x}, {"y", s->y}});
-            zt["rewardsTouchable"] = false;
+            zt[gateKey()] = false;
             app_.log("saving to rewards array");
             zt["rewardsArray"].push_back(engine::Json::array({frame, s->x, s->y}));
             zt["numberOfQuestionsRight"] = 0;
             zt.setSync(false);
             if (!zt.save()) app_.log("settings could not be saved: " + zt.lastError());
-            tween(s, {}, {.time = 2500, .onComplete = [this] { cleanUp(); }});
+            waitThenCleanUp(s);
             break;
     }
     return true;

@@ -26,6 +26,16 @@ public:
     // A sticker of the sheet, centred at (x, y).
     static std::shared_ptr<engine::Image> sticker(engine::Group* parent, int frame, double x, double y);
 
+protected:
+    // The settings key that gates the stickers' touches.
+    virtual const char* gateKey() const { return "rewardsTouchable"; }
+    // Opens the gate at the start of a reward; the older pop-up leaves its gate as it is.
+    virtual void openGate();
+    // A sticker was placed: may it be saved? The older pop-up saves only the first.
+    virtual bool acceptPlacement() { return true; }
+    // The wait between the placed sticker and the end of the reward.
+    virtual void waitThenCleanUp(const std::shared_ptr<engine::Image>& placed);
+
 private:
     bool touch(const std::shared_ptr<engine::Image>& s, int frame, const engine::TouchEvent& e);
 

@@ -93,7 +93,9 @@ TEST(GameController, MixedPicksWithinOneSecondAgree) {
     for (auto& [name, n] : made) kinds += n > 0, total += n;
     EXPECT_EQ(total, 2);
     EXPECT_EQ(kinds, 1);
-    if (made["Animals"]) EXPECT_EQ(gc.chooser().instance("animals"), nullptr);  // not kept in the mixed pick
+    if (made["Animals"]) {
+        EXPECT_EQ(gc.chooser().instance("animals"), nullptr);  // not kept in the mixed pick
+    }
     // Second by second, the mixed pick makes only letters, shapes, colours and animals.
     made.clear();
     for (int s = 0; s < 80; ++s) {

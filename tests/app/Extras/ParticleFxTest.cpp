@@ -32,7 +32,7 @@ TEST(ParticleFx, ElevenBurstsPieceCountsAndLifetimes) {
         r.send("particleFx", {{"type", c.type}, {"x", 300}, {"y", 300}});
         EXPECT_EQ(r.pieces(c.type), c.pieces) << c.type;
         r.h.advance(c.lifeMs * 0.5);
-        if (c.type != 11 && c.type != 10) EXPECT_EQ(r.pieces(c.type), c.pieces) << c.type;
+        if (c.type != 11 && c.type != 10) { EXPECT_EQ(r.pieces(c.type), c.pieces) << c.type; }
         r.h.advance(c.lifeMs * 0.5 + 60);
         EXPECT_EQ(r.pieces(c.type), 0u) << c.type;
     }

@@ -25,7 +25,7 @@ TEST(SceneCommonCore, EntrySendsTheMusicVolumeThenTheBanner) {
         std::vector<std::string> want = {"gameSceneOpened"};
         if (music) want.insert(want.begin(), "setMusicVolume");
         EXPECT_EQ(r.h.phases(), want) << music;
-        if (music) EXPECT_DOUBLE_EQ(r.h.appEvents().front().fields.value("volume", 0.0), 0.2);
+        if (music) { EXPECT_DOUBLE_EQ(r.h.appEvents().front().fields.value("volume", 0.0), 0.2); }
     }
 }
 

@@ -21,8 +21,8 @@ TEST(Notifications, DueOnesGoToTheServiceAndAreRecorded) {
     n.setService(std::make_unique<FakeService>(&shown));
     std::vector<int> heard;
     n.onDelivered([&](const engine::ScheduledNotification& s) { heard.push_back(s.id); });
-    int a = n.schedule({.delaySeconds = 2, .alert = "two", .badge = 4});
-    int b = n.schedule({.delaySeconds = 1, .alert = "one", .badge = 2});
+    int a = n.schedule({.delaySeconds = 2, .alert = "two", .badge = 4, .sound = {}, .custom = engine::Json::object()});
+    int b = n.schedule({.delaySeconds = 1, .alert = "one", .badge = 2, .sound = {}, .custom = engine::Json::object()});
     e.advance(1100);
     EXPECT_EQ(heard, (std::vector<int>{b}));
     EXPECT_EQ(n.badge(), 2);
@@ -35,8 +35,8 @@ TEST(Notifications, DueOnesGoToTheServiceAndAreRecorded) {
 TEST(Notifications, CancelAllStopsEveryPendingOne) {
     engine::Engine e{engine::EngineOptions{}};
     auto& n = e.notifications();
-    n.schedule({.delaySeconds = 1, .alert = "x"});
-    n.schedule({.delaySeconds = 2, .alert = "y"});
+    n.schedule({.delaySeconds = 1, .alert = "x", .badge = 0, .sound = {}, .custom = engine::Json::object()});
+    n.schedule({.delaySeconds = 2, .alert = "y", .badge = 0, .sound = {}, .custom = engine::Json::object()});
     EXPECT_EQ(n.cancelAll(), 2u);
     e.advance(3000);
     EXPECT_TRUE(n.delivered().empty());

@@ -146,8 +146,9 @@ TEST(Particles, ARightAnswerBurstsOverTheActivity) {
     run.tapBalloon(true);
     run.h.advance(250);
     EXPECT_GE(run.h.engine().stage().findAll("star").size(), 76u);
-    if (const char* dir = std::getenv("PEMDOR_SCREENSHOT_DIR"))
+    if (const char* dir = std::getenv("PEMDOR_SCREENSHOT_DIR")) {
         EXPECT_TRUE(run.h.engine().renderToPNG(std::filesystem::path(dir) / "right-answer-burst.png"));
+    }
     run.h.advance(300);
     auto* sprite = dynamic_cast<engine::Sprite*>(run.h.find("characterSprite"));
     ASSERT_NE(sprite, nullptr);

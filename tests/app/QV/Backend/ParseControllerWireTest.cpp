@@ -148,6 +148,9 @@ TEST_F(ControllerWire, ScoresGoToTheActiveChildWithTheParentsAcl) {
     ASSERT_TRUE(rig->settle());
     auto reqs = server.requests();
     ASSERT_EQ(reqs.size(), 2u);
+    // Both requests are in flight at once, so the server may see them in either order.
+    if (reqs[0].method != "POST") std::swap(reqs[0], reqs[1]);
+    ASSERT_EQ(reqs[0].method, "POST");
     auto body = json::parse(reqs[0].body);
     EXPECT_EQ(body["child"], (json{{"__type", "Pointer"}, {"className", "child"}, {"objectId", "c9"}}));
     EXPECT_EQ(body["ACL"], (json{{"u1", {{"read", true}, {"write", true}}}}));
