@@ -10,7 +10,7 @@ ROOT=$PWD
 REQUIRED=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libsodium-dev
+  libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libsodium-dev liblitehtml-dev
   librsvg2-bin nodejs npm ca-certificates
   fonts-dejavu-core fonts-comic-neue fonts-sil-andika fonts-urw-base35
   libgtest-dev googletest libbenchmark-dev libcpp-httplib-dev

@@ -10,6 +10,7 @@
 #include "Classes/Utils/RateMe.h"
 #include "Classes/Utils/SecondsTracker.h"
 #include "Classes/keysettings.h"
+#include "Classes/xpromo/popup.h"
 #include "fonts.h"
 #include "QV/sceneqv.h"
 #include "QV/sceneSignUpOverlay.h"
@@ -79,6 +80,7 @@ void App::registerScenes() {
     s.registerScene("scenecommoncore", [this] { return std::make_unique<SceneCommonCore>(*this); });
     // The overlay of the older family panels; only their own buttons show it.
     s.registerScene("QV.scenesignupoverlay", [this] { return std::make_unique<SceneSignUpOverlay>(*this); });
+    s.registerScene("classes.xpromo.popup", [this] { return std::make_unique<Classes::xpromo::popup>(*this); });
 }
 
 void App::start() {

@@ -30,6 +30,7 @@ void AppConfig::apply(const std::map<std::string, std::string>& values) {
         {"COPYRIGHT_NOTICE", [this](const std::string& v) { copyrightNotice = v; }},
         {"QV_BACKEND_BASE", [this](const std::string& v) { qvBackEndBase = v; }},
         {"QV_FEED_BASE", [this](const std::string& v) { qvFeedBase = v; }},
+        {"PROMO_FEED_BASE", [this](const std::string& v) { promoFeedBase = v; }},
         {"PARSE_CONTROLLER_BASE", [this](const std::string& v) { parseControllerBase = v; }},
         {"PARSE_CONTROLLER_APP_ID", [this](const std::string& v) { parseControllerAppId = v; }},
         {"PARSE_CONTROLLER_REST_KEY", [this](const std::string& v) { parseControllerRestKey = v; }},
@@ -38,6 +39,9 @@ void AppConfig::apply(const std::map<std::string, std::string>& values) {
         {"PARSE_REST_REST_KEY", [this](const std::string& v) { parseRestRestKey = v; }},
         {"PARSE_SCORE_CHILD_ID", [this](const std::string& v) { parseScoreChildId = v; }},
         {"PARSE_TIMEOUT_SECONDS", [this](const std::string& v) { parseTimeoutSeconds = std::strtod(v.c_str(), nullptr); }},
+        {"VIDEO_SCHEME", [this](const std::string& v) { videoScheme = v; }},
+        {"VIDEO_HOST", [this](const std::string& v) { videoHost = v; }},
+        {"VIDEO_ID", [this](const std::string& v) { videoId = v; }},
     };
     for (auto& [name, value] : values)
         if (auto it = setters.find(name); it != setters.end()) it->second(value);

@@ -39,6 +39,9 @@ struct AppConfig {
     // with "/") and the site that serves its recommendation feed and the feed's pictures.
     std::string qvBackEndBase = "https://api.quindarvel.com/";
     std::string qvFeedBase = "https://www.quindarvel.com";
+    // The maker's web site that serves the cross-promotion and sign-up promotion feeds and
+    // their pictures (no trailing "/"; the feed paths begin with "/").
+    std::string promoFeedBase = "https://www.quindarvel.com";
 
     // The family back end: two applications of the hosted Parse service, one for the
     // back-end controller and one for the REST client. Bases carry no trailing "/" (request
@@ -54,6 +57,12 @@ struct AppConfig {
     std::string parseScoreChildId = "Wd4Kq8Zm2P";
     // How long one back-end request may take before it counts as failed.
     double parseTimeoutSeconds = 15;
+
+    // The family area's video: the video service's host, the video's id, and the scheme the
+    // player is embedded by ("https"; "http" only for test servers on loopback).
+    std::string videoScheme = "https";
+    std::string videoHost = "video.quindarvel.com";
+    std::string videoId = "g3FamilyTour";
 
     // The process's environment overrides the defaults above.
     static AppConfig fromEnvironment();

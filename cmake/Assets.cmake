@@ -1,5 +1,5 @@
 # Build-time art, all into ${CMAKE_BINARY_DIR}/assets (the app's PEMDOR_ASSET_DIR):
-#  - every assets/images/**/*.svg becomes images/**/NAME.png at the SVG's own width/height
+#  - every assets/images/**/*.svg (and assets/classes/**/*.svg) becomes NAME.png at the SVG's own width/height
 #    (stage units) and NAME@2x.png at twice that size;
 #  - every line "<output-name> <twemoji-stem> <width> <height>" of assets/emoji.txt renders
 #    node_modules/@twemoji/svg/<stem>.svg fitted into that box as <output-name>.png and @2x;
@@ -22,7 +22,7 @@ set(_pemdor_asset_outputs)
 
 # Our own SVG art.
 file(GLOB_RECURSE _pemdor_svgs CONFIGURE_DEPENDS RELATIVE ${PEMDOR_ASSET_SOURCE}
-     ${PEMDOR_ASSET_SOURCE}/images/*.svg)
+     ${PEMDOR_ASSET_SOURCE}/images/*.svg ${PEMDOR_ASSET_SOURCE}/classes/*.svg)
 foreach(_rel IN LISTS _pemdor_svgs)
   string(REGEX REPLACE "\\.svg$" "" _name "${_rel}")
   set(_png ${PEMDOR_ASSET_OUTPUT}/${_name}.png)
@@ -84,7 +84,7 @@ endif()
 # Everything else under assets/ (sounds, credits, ...) is copied as it is.
 file(GLOB_RECURSE _pemdor_asset_files CONFIGURE_DEPENDS RELATIVE ${PEMDOR_ASSET_SOURCE}
      ${PEMDOR_ASSET_SOURCE}/*)
-list(FILTER _pemdor_asset_files EXCLUDE REGEX "^images/.*\\.svg$")
+list(FILTER _pemdor_asset_files EXCLUDE REGEX "^(images|classes)/.*\\.svg$")
 list(FILTER _pemdor_asset_files EXCLUDE REGEX "(^|/)\\.")
 list(REMOVE_ITEM _pemdor_asset_files emoji.txt)
 foreach(_rel IN LISTS _pemdor_asset_files)

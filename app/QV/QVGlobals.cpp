@@ -131,6 +131,11 @@ bool QVGlobals::save() {
         if (!qv.has(key) || !qv[key].is_string()) continue;
         std::string value = qv[key].get<std::string>();
         if (value == kNoPasswordSet || value == kNoSessionTokenSet) continue;
+        if (value.empty()) {
+            // Cleared (log-out): nothing of it stays in the store either.
+            keys_->erase(key);
+            continue;
+        }
         if (!keys_->put(key, value)) app_.log(std::string(key) + " could not be kept in " + keys_->describe());
     }
     return qv.save();

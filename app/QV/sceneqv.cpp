@@ -20,7 +20,12 @@ SceneQV::SceneQV(App& app)
       hud_(app),
       stats_(app),
       login_(app),
-      signUp_(app) {
+      signUp_(app),
+      privacy_(app),
+      apps_(app),
+      settings_(app),
+      signUpAd_(app),
+      video_(app) {
     // Loading the family area runs the settings set-up, once per run.
     globals_->setUp();
 }
@@ -51,9 +56,16 @@ void SceneQV::create(const engine::Json&) {
     background_.init({.scene = &bus, .disp = backdropLayer.get()});
     hud_.saveBox = [this] { globals_->save(); };
     hud_.init({.scene = &bus, .disp = topBarLayer.get()});
+    privacy_.init({.scene = &bus, .disp = screensLayer.get()});
     stats_.init({.scene = &bus, .disp = screensLayer.get()});
+    apps_.init({.scene = &bus, .disp = screensLayer.get()});
+    settings_.saveBox = [this] { globals_->save(); };
+    settings_.endSession = [this] { parse_->logOut(); };
+    settings_.init({.scene = &bus, .disp = screensLayer.get()});
     login_.init({.scene = &bus, .disp = screensLayer.get()});
     signUp_.init({.scene = &bus, .disp = screensLayer.get()});
+    signUpAd_.init({.scene = &bus, .disp = screensLayer.get()});
+    video_.init({.scene = &bus, .disp = screensLayer.get()});
 }
 
 void SceneQV::show(engine::ScenePhase phase, const engine::Json&) {

@@ -7,9 +7,14 @@
 #include "QV/Classes/HUD/HUD.h"
 #include "QV/Classes/Models/Parse.h"
 #include "QV/Classes/Models/ParseController.h"
+#include "QV/Classes/Screens/AppsScreen.h"
 #include "QV/Classes/Screens/LoginScreen.h"
+#include "QV/Classes/Screens/PrivacyScreen.h"
+#include "QV/Classes/Screens/SettingsScreen.h"
+#include "QV/Classes/Screens/SignUpAdScreen.h"
 #include "QV/Classes/Screens/SignUpScreen.h"
 #include "QV/Classes/Screens/StatsScreen.h"
+#include "QV/Classes/Screens/VideoPlayerScreen.h"
 #include "QV/QVGlobals.h"
 
 #include <memory>
@@ -27,6 +32,11 @@ public:
     QV::Classes::HUD::HUD& hud() { return hud_; }
     QV::Classes::Screens::LoginScreen& loginScreen() { return login_; }
     QV::Classes::Screens::SignUpScreen& signUpScreen() { return signUp_; }
+    QV::Classes::Screens::PrivacyScreen& privacyScreen() { return privacy_; }
+    QV::Classes::Screens::AppsScreen& appsScreen() { return apps_; }
+    QV::Classes::Screens::SettingsScreen& settingsScreen() { return settings_; }
+    QV::Classes::Screens::SignUpAdScreen& signUpAdScreen() { return signUpAd_; }
+    QV::Classes::Screens::VideoPlayerScreen& videoPlayerScreen() { return video_; }
     QV::Classes::Models::ParseController& parseController() { return *parse_; }
     // The REST client of the second Parse application (the avatar chooser saves with it).
     QV::Classes::Models::Parse& parseRest() { return *parseRest_; }
@@ -40,6 +50,11 @@ private:
     QV::Classes::Screens::StatsScreen stats_;
     QV::Classes::Screens::LoginScreen login_;
     QV::Classes::Screens::SignUpScreen signUp_;
+    QV::Classes::Screens::PrivacyScreen privacy_;
+    QV::Classes::Screens::AppsScreen apps_;
+    QV::Classes::Screens::SettingsScreen settings_;
+    QV::Classes::Screens::SignUpAdScreen signUpAd_;
+    QV::Classes::Screens::VideoPlayerScreen video_;
     std::unique_ptr<QV::Classes::Models::ParseController> parse_;
     std::unique_ptr<QV::Classes::Models::Parse> parseRest_;
     std::vector<engine::ListenerHandle> listeners_;

@@ -21,7 +21,8 @@ HeadlessApp::HeadlessApp(HeadlessOptions opt) {
     for (auto [field, def] : {std::pair{&AppConfig::parseControllerBase, &defaults.parseControllerBase},
                               std::pair{&AppConfig::parseRestBase, &defaults.parseRestBase},
                               std::pair{&AppConfig::qvBackEndBase, &defaults.qvBackEndBase},
-                              std::pair{&AppConfig::qvFeedBase, &defaults.qvFeedBase}})
+                              std::pair{&AppConfig::qvFeedBase, &defaults.qvFeedBase},
+                              std::pair{&AppConfig::promoFeedBase, &defaults.promoFeedBase}})
         if (a.config.*field == *def) a.config.*field = std::string("http://127.0.0.1:9") + (def->back() == '/' ? "/" : "");
     a.seed = opt.seed;
     app_ = std::make_unique<App>(std::move(a));

@@ -80,7 +80,9 @@ TEST(MoreGames, ShownOnlyWhenSwitchedOn) {
         EXPECT_DOUBLE_EQ(more.moreGames->xScale, 0.9);
         ASSERT_TRUE(r.h.tapNamed("moreGames"));
         EXPECT_EQ(r.logged("more-games"), 1u);
-        EXPECT_GE(r.loggedContaining("classes.xpromo.popup"), 1u);
+        auto* overlay = r.h.app().scenes().overlay();
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->name(), "classes.xpromo.popup");
         EXPECT_EQ(r.h.app().scenes().currentName(), "scenemenu");
     }
 }

@@ -3,10 +3,12 @@
 namespace QV::Classes::Screens {
 
 ScreenState screenState(const std::string& name) {
-    static const char* const kBuilt[] = {kStatsScreen, kLoginScreen, kSignUpScreen};
+    static const char* const kBuilt[] = {kStatsScreen, kLoginScreen, kSignUpScreen,
+                                         kSettingsScreen, kPrivacyScreen, kHomeScreen, kAppsScreen,
+                                         kVideoPlayerScreen};
     static const char* const kToCome[] = {"profileScreen", "addAChildScreen",
-                                          "settingsScreen", "privacyScreen", "homeScreen", "avatarScreen",
-                                          "awardsScreen", "appsScreen", "videoPlayerScreen"};
+                                          "avatarScreen",
+                                          "awardsScreen"};
     for (const char* n : kBuilt)
         if (name == n) return ScreenState::Built;
     for (const char* n : kToCome)

@@ -9,6 +9,11 @@ namespace QV::Classes::Screens {
 inline constexpr const char* kStatsScreen = "statsScreen";
 inline constexpr const char* kLoginScreen = "loginScreen";
 inline constexpr const char* kSignUpScreen = "signUpScreen";
+inline constexpr const char* kSettingsScreen = "settingsScreen";
+inline constexpr const char* kPrivacyScreen = "privacyScreen";
+inline constexpr const char* kHomeScreen = "homeScreen";
+inline constexpr const char* kAppsScreen = "appsScreen";
+inline constexpr const char* kVideoPlayerScreen = "videoPlayerScreen";
 
 enum class ScreenState { Built, NotBuiltYet, NoSuchScreen };
 ScreenState screenState(const std::string& name);

@@ -1,0 +1,28 @@
+#pragma once
+// The sign-up promotion loader: fetches the maker's sign-up promotion feed and downloads the
+// three pictures (backdrop, join and no buttons) that its first record names.
+#include "Classes/xpromo/PromoFetch.h"
+
+class App;
+
+namespace Classes {
+
+class qvpromo {
+public:
+    static constexpr const char* kFeedPath = "/recommendation/popup/popup.json";
+    static constexpr const char* kFeedFile = "latest.txt";
+
+    explicit qvpromo(App& app);
+    // What loading the module does: fetches the feed again (a load under way is dropped).
+    void load();
+    bool busy() const { return fetch_.busy(); }
+
+private:
+    void nextPicture(size_t k);
+
+    App& app_;
+    xpromo::PromoFetch fetch_;
+    engine::Json record_;
+};
+
+}  // namespace Classes

@@ -1,0 +1,14 @@
+#pragma once
+// "homeScreen": an advert for the family account, with sign-up and log-in pictures that
+// take no tap.
+#include "QV/Classes/Screens/PanelScreen.h"
+
+namespace QV::Classes::Screens {
+
+class SignUpAdScreen : public PanelScreen {
+public:
+    explicit SignUpAdScreen(App& app);
+    void startScreen() override;
+};
+
+}  // namespace QV::Classes::Screens
