@@ -5,9 +5,6 @@
 
 namespace QV::Classes {
 
-// The apps layout into parent: left and right panels, the heading and six cards.
-void buildAppsPanel(engine::Group* parent);
-
 class QVApps : public Old::OldPanel {
 public:
     explicit QVApps(App& app);

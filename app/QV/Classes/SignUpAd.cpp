@@ -1,16 +1,12 @@
 #include "QV/Classes/SignUpAd.h"
 
-namespace QV::Classes {
+#include "QV/Classes/Screens/SignUpAdScreen.h"
 
-void buildSignUpAdPanel(engine::Group* g) {
-    engine::newImage(g, "images/qv/signup/signup-ad.png", 512, 440, 979, 667)->name = "signUpAd";
-    engine::newImage(g, "images/qv/signup/signup-btn.png", 512, 290, 213, 67)->name = "signUpAdSignUp";
-    engine::newImage(g, "images/qv/signup/login-btn.png", 772, 710, 153, 49)->name = "signUpAdLogin";
-}
+namespace QV::Classes {
 
 QVSignUpAd::QVSignUpAd(App& app) : OldPanel(app) {
     group->name = "QVSignUpAd";
-    buildSignUpAdPanel(group.get());
+    Screens::buildSignUpAdPanel(group.get());
 }
 
 }  // namespace QV::Classes

@@ -5,9 +5,6 @@
 
 namespace QV::Classes {
 
-// The advert layout into parent: the advert with its sign-up and log-in pictures.
-void buildSignUpAdPanel(engine::Group* parent);
-
 class QVSignUpAd : public Old::OldPanel {
 public:
     explicit QVSignUpAd(App& app);

@@ -27,7 +27,11 @@ std::shared_ptr<engine::Text> textAt(engine::Group* g, const std::string& text, 
 AppsScreen::AppsScreen(App& app) : PanelScreen(app, {kAppsScreen}) {}
 
 void AppsScreen::startScreen() {
-    auto* g = group.get();
+    buildAppsPanel(group.get());
+    FamilyScreen::startScreen();
+}
+
+void buildAppsPanel(engine::Group* g) {
     topLeft(g, "images/qv/apps/left-bg.png", 0, 150, 334, 579)->name = "appsLeftPanel";
     topLeft(g, "images/qv/apps/right-bg.png", 370, 150, 657, 768)->name = "appsRightPanel";
     topLeft(g, "images/qv/apps/recommended-apps.png", 10, 160, 315, 120)->name = "appsHeading";
@@ -41,7 +45,6 @@ void AppsScreen::startScreen() {
             textAt(g, "The App", 20, px + 20, py - 45)->name = "appName_" + n;
             textAt(g, std::string("$") + "1.99", 24, px + 30, py - 5)->name = "appPrice_" + n;
         }
-    FamilyScreen::startScreen();
 }
 
 }  // namespace QV::Classes::Screens

@@ -137,7 +137,7 @@ TEST(OlderDisplayPanels, LayoutsAndNoReactions) {
     auto* remove = dynamic_cast<engine::Image*>(cases[2].panel->find("remove-profiles-btn"));
     ASSERT_NE(remove, nullptr);
     EXPECT_DOUBLE_EQ(remove->y, 630);
-    auto* price = dynamic_cast<engine::Text*>(cases[0].panel->find("appPrice6"));
+    auto* price = dynamic_cast<engine::Text*>(cases[0].panel->find("appPrice_6"));
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(price->text, "$1.99");
     // Card 6: centre (900, 635); the price picture's corner (845, 695); the price 30 right, 5 up.
