@@ -38,6 +38,8 @@ void AppConfig::apply(const std::map<std::string, std::string>& values) {
         {"PARSE_REST_APP_ID", [this](const std::string& v) { parseRestAppId = v; }},
         {"PARSE_REST_REST_KEY", [this](const std::string& v) { parseRestRestKey = v; }},
         {"PARSE_SCORE_CHILD_ID", [this](const std::string& v) { parseScoreChildId = v; }},
+        {"PARSE_TEST_RECORD_ID", [this](const std::string& v) { parseTestRecordId = v; }},
+        {"PARSE_TEST_ARRAY_RECORD_ID", [this](const std::string& v) { parseTestArrayRecordId = v; }},
         {"PARSE_TIMEOUT_SECONDS", [this](const std::string& v) { parseTimeoutSeconds = std::strtod(v.c_str(), nullptr); }},
         {"VIDEO_SCHEME", [this](const std::string& v) { videoScheme = v; }},
         {"VIDEO_HOST", [this](const std::string& v) { videoHost = v; }},

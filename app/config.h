@@ -55,6 +55,9 @@ struct AppConfig {
     // The child record the score records and the score query are tied to where no child is
     // known (ten letters and digits).
     std::string parseScoreChildId = "Wd4Kq8Zm2P";
+    // The two Child records the back-end test panel reads and updates (ten letters and digits).
+    std::string parseTestRecordId = "Hq2Vx7Lb4N";
+    std::string parseTestArrayRecordId = "Tr6Jm1Wc9K";
     // How long one back-end request may take before it counts as failed.
     double parseTimeoutSeconds = 15;
 

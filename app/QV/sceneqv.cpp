@@ -18,14 +18,21 @@ SceneQV::SceneQV(App& app)
       globals_(std::make_unique<QV::QVGlobals>(app, keyStoreFor(app))),
       background_(app),
       hud_(app),
+      avatar_(app),
+      profile_(app),
+      profileList_(app),
+      profileInfo_(app),
       stats_(app),
+      awards_(app),
       login_(app),
       signUp_(app),
       privacy_(app),
       apps_(app),
       settings_(app),
       signUpAd_(app),
-      video_(app) {
+      video_(app),
+      addAChild_(app),
+      addAChildAvatars_(app) {
     // Loading the family area runs the settings set-up, once per run.
     globals_->setUp();
 }
@@ -43,21 +50,18 @@ void SceneQV::create(const engine::Json&) {
     parseRest_ = std::make_unique<QV::Classes::Models::Parse>(app_, globals_.get());
     if (app_.qvSettings->getBool("isLoggedIn")) app_.app.dispatch("onParseState", "autoLogin");
 
-    // Screens still to come are refused here, once per request, and the current one stays.
-    auto refuse = [this](const engine::Event& e) {
-        if (e.phase != "showScreen") return;
-        std::string screen = e.str("screen");
-        if (Screens::screenState(screen) == Screens::ScreenState::NotBuiltYet)
-            app_.log("family screen " + screen + " is not available; the current screen stays");
-    };
-    listeners_.push_back(bus.listen("onQVState", refuse));
-    listeners_.push_back(app_.app.listen("onQVState", refuse));
 
     background_.init({.scene = &bus, .disp = backdropLayer.get()});
     hud_.saveBox = [this] { globals_->save(); };
     hud_.init({.scene = &bus, .disp = topBarLayer.get()});
+    avatar_.useParse(parseRest_.get());
+    avatar_.init({.scene = &bus, .disp = screensLayer.get()});
     privacy_.init({.scene = &bus, .disp = screensLayer.get()});
+    profile_.init({.scene = &bus, .disp = screensLayer.get()});
+    profileList_.init({.scene = &bus, .disp = screensLayer.get()});
+    profileInfo_.init({.scene = &bus, .disp = screensLayer.get()});
     stats_.init({.scene = &bus, .disp = screensLayer.get()});
+    awards_.init({.scene = &bus, .disp = screensLayer.get()});
     apps_.init({.scene = &bus, .disp = screensLayer.get()});
     settings_.saveBox = [this] { globals_->save(); };
     settings_.endSession = [this] { parse_->logOut(); };
@@ -66,6 +70,9 @@ void SceneQV::create(const engine::Json&) {
     signUp_.init({.scene = &bus, .disp = screensLayer.get()});
     signUpAd_.init({.scene = &bus, .disp = screensLayer.get()});
     video_.init({.scene = &bus, .disp = screensLayer.get()});
+    addAChild_.fields().saveBox = [this] { globals_->save(); };
+    addAChild_.init({.scene = &bus, .disp = screensLayer.get()});
+    addAChildAvatars_.init({.scene = &bus, .disp = screensLayer.get()});
 }
 
 void SceneQV::show(engine::ScenePhase phase, const engine::Json&) {

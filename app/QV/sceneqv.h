@@ -8,10 +8,18 @@
 #include "QV/Classes/Models/Parse.h"
 #include "QV/Classes/Models/ParseController.h"
 #include "QV/Classes/Screens/AppsScreen.h"
+#include "QV/Classes/PopUps/AddAChildPopUp.h"
+#include "QV/Classes/PopUps/AddAChildPopUpAvatars.h"
 #include "QV/Classes/Screens/LoginScreen.h"
 #include "QV/Classes/Screens/PrivacyScreen.h"
 #include "QV/Classes/Screens/SettingsScreen.h"
 #include "QV/Classes/Screens/SignUpAdScreen.h"
+#include "QV/Classes/Screens/AvatarScreen.h"
+#include "QV/Classes/Screens/AwardsScreen.h"
+#include "QV/Classes/Screens/LoginScreen.h"
+#include "QV/Classes/Screens/ProfileInfo.h"
+#include "QV/Classes/Screens/ProfileScreen.h"
+#include "QV/Classes/Screens/ProfileTableView.h"
 #include "QV/Classes/Screens/SignUpScreen.h"
 #include "QV/Classes/Screens/StatsScreen.h"
 #include "QV/Classes/Screens/VideoPlayerScreen.h"
@@ -37,6 +45,13 @@ public:
     QV::Classes::Screens::SettingsScreen& settingsScreen() { return settings_; }
     QV::Classes::Screens::SignUpAdScreen& signUpAdScreen() { return signUpAd_; }
     QV::Classes::Screens::VideoPlayerScreen& videoPlayerScreen() { return video_; }
+    QV::Classes::PopUps::AddAChildPopUp& addAChildPopUp() { return addAChild_; }
+    QV::Classes::PopUps::AddAChildPopUpAvatars& addAChildAvatars() { return addAChildAvatars_; }
+    QV::Classes::Screens::AvatarScreen& avatarScreen() { return avatar_; }
+    QV::Classes::Screens::ProfileScreen& profileScreen() { return profile_; }
+    QV::Classes::Screens::ProfileTableView& profileTableView() { return profileList_; }
+    QV::Classes::Screens::ProfileInfo& profileInfo() { return profileInfo_; }
+    QV::Classes::Screens::AwardsScreen& awardsScreen() { return awards_; }
     QV::Classes::Models::ParseController& parseController() { return *parse_; }
     // The REST client of the second Parse application (the avatar chooser saves with it).
     QV::Classes::Models::Parse& parseRest() { return *parseRest_; }
@@ -47,7 +62,12 @@ private:
     std::unique_ptr<QV::QVGlobals> globals_;
     QV::Classes::Background::Background background_;
     QV::Classes::HUD::HUD hud_;
+    QV::Classes::Screens::AvatarScreen avatar_;
+    QV::Classes::Screens::ProfileScreen profile_;
+    QV::Classes::Screens::ProfileTableView profileList_;
+    QV::Classes::Screens::ProfileInfo profileInfo_;
     QV::Classes::Screens::StatsScreen stats_;
+    QV::Classes::Screens::AwardsScreen awards_;
     QV::Classes::Screens::LoginScreen login_;
     QV::Classes::Screens::SignUpScreen signUp_;
     QV::Classes::Screens::PrivacyScreen privacy_;
@@ -55,6 +75,8 @@ private:
     QV::Classes::Screens::SettingsScreen settings_;
     QV::Classes::Screens::SignUpAdScreen signUpAd_;
     QV::Classes::Screens::VideoPlayerScreen video_;
+    QV::Classes::PopUps::AddAChildPopUp addAChild_;
+    QV::Classes::PopUps::AddAChildPopUpAvatars addAChildAvatars_;
     std::unique_ptr<QV::Classes::Models::ParseController> parse_;
     std::unique_ptr<QV::Classes::Models::Parse> parseRest_;
     std::vector<engine::ListenerHandle> listeners_;

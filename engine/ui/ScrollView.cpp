@@ -79,9 +79,13 @@ bool ScrollView::handleTouch(const TouchEvent& e) {
         }
         case TouchPhase::Ended:
         case TouchPhase::Cancelled: {
+            // Back within the ends after a drag's bounce. A press without a drag leaves the
+            // content where it is, also where code has moved it past the ends.
+            if (dragging_) {
+                Point p = scrollPosition();
+                scrollTo(p.x, p.y);
+            }
             dragging_ = false;
-            Point p = scrollPosition();
-            scrollTo(p.x, p.y);  // back within the ends after a bounce
             notify("ended");
             return true;
         }

@@ -48,7 +48,8 @@ public:
 
     // How far the content is scrolled: 0 at the top (left), positive further down (right).
     Point scrollPosition() const { return {-content_->x, -content_->y}; }
-    // Scrolls to a position, kept within the content.
+    // Scrolls to a position, kept within the content. Code that moves content() itself may
+    // take it past the ends; a press leaves it there, and only a drag brings it back within.
     void scrollTo(double x, double y);
     void scrollToTop() { scrollTo(scrollPosition().x, 0); }
     void setScrollSize(double w, double h);

@@ -18,6 +18,12 @@ TableView::TableView(const TableViewOptions& opt)
             for (const auto& r : rows_)
                 if (local.y >= r.group->y && local.y < r.group->y + r.options.rowHeight) hit = static_cast<long>(r.index);
             press(hit);
+            if (hit >= 0 && pressListener_) {
+                // The listener may rebuild the screen around the list: work on a copy.
+                TableRow pressed = rows_[static_cast<size_t>(hit)];
+                auto fn = pressListener_;
+                fn(pressed);
+            }
         } else if (e.phase != TouchPhase::Moved || dragging()) {
             press(-1);
         }

@@ -32,12 +32,15 @@ struct TableRow {
 };
 
 using RowRender = std::function<void(TableRow&)>;
+// A finger has come down on a row (the press phase of the list).
+using RowPress = std::function<void(const TableRow&)>;
 
 class TableView : public ScrollView {
 public:
     explicit TableView(const TableViewOptions& opt);
 
     void onRowRender(RowRender fn) { render_ = std::move(fn); }
+    void onRowPress(RowPress fn) { pressListener_ = std::move(fn); }
     // Appends a row and draws it at once.
     TableRow& insertRow(const TableRowOptions& opt);
     size_t rowCount() const { return rows_.size(); }
@@ -48,6 +51,7 @@ public:
 private:
     void press(long index);
     RowRender render_;
+    RowPress pressListener_;
     std::vector<TableRow> rows_;
     double contentHeight_ = 0;
     long pressed_ = -1;

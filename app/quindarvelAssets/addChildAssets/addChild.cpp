@@ -1,6 +1,7 @@
 // The add-a-child page: the child's name, a birth date in three number fields and one of
 // eight avatars; done checks the form, rewrites the date and registers the child.
 #include "App.h"
+#include "Classes/Utils/TypedDigits.h"
 #include "quindarvelAssets/Page.h"
 #include "quindarvelAssets/Pages.h"
 #include "quindarvelAssets/TextFiles.h"
@@ -13,16 +14,20 @@
 
 namespace quindarvelAssets::addChildAssets {
 
+// Both rules read the field the way the family area's add-a-child form does: blanks around
+// it cut, ASCII digits only. A text that is no number stays as typed rather than turning into 0.
 std::string twoDigits(const std::string& typed) {
-    long long v = TextFiles::number(typed);
-    return v < 10 && v >= 0 ? "0" + std::to_string(v) : typed;
+    auto v = ::Classes::Utils::typedValue(typed);
+    if (!v) return typed;
+    return *v < 10 ? "0" + std::to_string(*v) : *::Classes::Utils::typedDigits(typed);
 }
 
 std::string fullYear(const std::string& typed) {
-    long long v = TextFiles::number(typed);
-    if (v >= 0 && v <= 12) return std::to_string(2000 + v);
-    if (v >= 90 && v <= 99) return "19" + std::to_string(v);
-    return typed;
+    auto v = ::Classes::Utils::typedValue(typed);
+    if (!v) return typed;
+    if (*v <= 12) return std::to_string(2000 + *v);
+    if (*v >= 90 && *v <= 99) return "19" + std::to_string(*v);
+    return *::Classes::Utils::typedDigits(typed);
 }
 
 namespace {

@@ -116,15 +116,10 @@ TEST(FamilyScene, AWeekOfRowsFillsTheTableAndTheModes) {
     EXPECT_EQ(run.h.app().scenes().get("QV.sceneqv")->view->findAll("statsTitle").size(), 1u);
 }
 
-TEST(FamilyScene, ScreenProtocolRefusesScreensStillToComeAndEmptiesOnUnknownNames) {
+TEST(FamilyScene, ScreenProtocolEmptiesOnUnknownNames) {
     FamilyRun run;
     run.open();
     auto& bus = run.scene()->bus;
-    bus.dispatch("onQVState", "showScreen", {{"screen", "profileScreen"}});
-    run.h.advance(400);
-    EXPECT_DOUBLE_EQ(statsGroup(run)->y, 0) << "the current screen stays";
-    EXPECT_EQ(run.h.engine().log().count("profileScreen is not available"), 1u);
-
     bus.dispatch("onQVState", "showScreen", {{"screen", "friendsScreen"}});
     run.h.advance(400);
     EXPECT_EQ(statsGroup(run)->numChildren(), 0u) << "every screen slid out";

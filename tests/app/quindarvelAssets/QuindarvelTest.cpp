@@ -351,7 +351,10 @@ TEST(QuindarvelDateRules, RewritesTheTypedDate) {
     using namespace quindarvelAssets::addChildAssets;
     struct Case { const char* in; const char* day; const char* year; };
     for (Case c : {Case{"7", "07", "2007"}, Case{"07", "07", "2007"}, Case{"0", "00", "2000"}, Case{"12", "12", "2012"},
-                   Case{"95", "95", "1995"}, Case{"13", "13", "13"}, Case{"1995", "1995", "1995"}}) {
+                   Case{"95", "95", "1995"}, Case{"13", "13", "13"}, Case{"1995", "1995", "1995"},
+                   // Blanks around a number are cut; a text that is no number stays as typed.
+                   Case{" 7", "07", "2007"}, Case{"12 ", "12", "2012"}, Case{"ab", "ab", "ab"},
+                   Case{"-3", "-3", "-3"}}) {
         EXPECT_EQ(twoDigits(c.in), c.day) << c.in;
         EXPECT_EQ(fullYear(c.in), c.year) << c.in;
     }

@@ -95,3 +95,13 @@ TEST(ScrollView, ContentOutsideTheWindowIsClippedAndTakesNoTap) {
 }
 
 }  // namespace
+
+TEST(ScrollView, APressLeavesContentThatCodeMovedPastTheEnd) {
+    ScrollRig rig(true, 600);  // at most 300 to scroll
+    rig.view->content().y = -900;  // as an animated scroll of code may leave it
+    rig.e.tap(300, 200);
+    EXPECT_DOUBLE_EQ(rig.view->scrollPosition().y, 900);
+    // A drag brings it back within the ends.
+    rig.e.drag(300, 200, 300, 150);
+    EXPECT_DOUBLE_EQ(rig.view->scrollPosition().y, 300);
+}

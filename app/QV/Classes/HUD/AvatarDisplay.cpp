@@ -5,6 +5,10 @@
 
 namespace QV::Classes::HUD {
 
+namespace {
+constexpr double kNameClipW = 150, kNameClipH = 40;
+}
+
 void AvatarDisplay::init(const ::Classes::Params& p) {
     Component::init({.scene = nullptr, .disp = p.disp, .view = p.view});
     changing_ = false;
@@ -24,14 +28,27 @@ void AvatarDisplay::init(const ::Classes::Params& p) {
 void AvatarDisplay::drawChild(double pictureDx, double alpha) {
     picture_.reset();
     name_.reset();
+    nameClip_.reset();
     auto entry = activeChildEntry(*app_.qvSettings);
-    if (!entry) return;  // no child to show: the frame stays empty
-    std::string path = "images/qv/avatar/avatar-" + std::to_string(avatarNumberOf(*entry)) + ".png";
+    if (!entry) {
+        // No child to show: the frame stays empty.
+        shown_.reset();
+        app_.log("child badge: no active child in the list; the frame stays empty");
+        return;
+    }
+    shown_ = std::make_pair(avatarNumberOf(*entry), childNameOf(*entry));
+    std::string path = "images/qv/avatar/avatar-" + std::to_string(shown_->first) + ".png";
     picture_ = engine::newImage(group.get(), path, x_ + pictureDx, y_ + 15, 100, 100);
     picture_->anchorX = picture_->anchorY = 0;
     picture_->alpha = alpha;
     picture_->name = "avatarPicture";
-    name_ = engine::newText(group.get(), childNameOf(*entry), "GROBOLD", 24, x_ + 137 / 2.0, y_ + 140);
+    // A long name is cut a little beyond the frame's width rather than drawn across the stage.
+    auto clip = std::make_shared<engine::Container>(kNameClipW, kNameClipH);
+    clip->anchorX = clip->anchorY = 0;
+    clip->x = x_ + 137 / 2.0 - kNameClipW / 2, clip->y = y_ + 140 - kNameClipH / 2;
+    group->insert(clip);
+    nameClip_ = clip;
+    name_ = engine::newText(clip.get(), childNameOf(*entry), "GROBOLD", 24, kNameClipW / 2, kNameClipH / 2);
     name_->name = "avatarName";
 }
 
@@ -39,7 +56,7 @@ void AvatarDisplay::changeAvatar() {
     if (changing_) return;
     changing_ = true;
     auto oldPicture = picture_;
-    auto oldName = name_;
+    auto oldName = nameClip_;
     drawChild(20, 0);
     auto newPicture = picture_;
     auto fadeIn = [this, oldPicture, oldName, newPicture] {
@@ -51,13 +68,23 @@ void AvatarDisplay::changeAvatar() {
             app_.qvSettings->save();
         }
         if (!newPicture) {
-            changing_ = false;
+            finishChange();
             return;
         }
-        tween(newPicture, {.alpha = 1}, {.time = 300, .onComplete = [this] { changing_ = false; }});
+        tween(newPicture, {.alpha = 1}, {.time = 300, .onComplete = [this] { finishChange(); }});
     };
     if (oldPicture) tween(oldPicture, {.alpha = 0}, {.time = 300, .onComplete = fadeIn});
     else after(300, fadeIn);
+}
+
+void AvatarDisplay::finishChange() {
+    changing_ = false;
+    // A change asked for while this one ran was dropped: when the active child (or its
+    // avatar) has moved on meanwhile, the badge follows it once more.
+    auto entry = activeChildEntry(*app_.qvSettings);
+    std::optional<std::pair<int, std::string>> now;
+    if (entry) now = std::make_pair(avatarNumberOf(*entry), childNameOf(*entry));
+    if (now != shown_) changeAvatar();
 }
 
 }  // namespace QV::Classes::HUD

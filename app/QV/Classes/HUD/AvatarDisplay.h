@@ -4,6 +4,9 @@
 #include "Classes/Component.h"
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace QV::Classes::HUD {
 
@@ -20,11 +23,16 @@ public:
 private:
     // The picture and name of the active child; none when the list has no such child.
     void drawChild(double pictureDx, double alpha);
+    // Ends a change; draws once more when the active child moved on while it ran.
+    void finishChange();
 
     double x_ = 890, y_ = 100;
     bool changing_ = false;
     std::shared_ptr<engine::Image> picture_;
     std::shared_ptr<engine::Text> name_;
+    std::shared_ptr<engine::Container> nameClip_;  // holds name_
+    // The avatar number and name drawn last; none when the frame is empty.
+    std::optional<std::pair<int, std::string>> shown_;
 };
 
 }  // namespace QV::Classes::HUD

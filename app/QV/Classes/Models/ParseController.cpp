@@ -75,6 +75,7 @@ void ParseController::onParseState(const engine::Event& e) {
     else if (p == "submitScores") submitScores(e);
     else if (p == "queryScores") getScores();
     else if (p == "onSubmitPhoto") createObject(e);
+    else if (p == "updateAvatar") updateAvatar(e);
 }
 
 void ParseController::login(const engine::Event& e) {
@@ -181,6 +182,20 @@ void ParseController::createChild(const engine::Event& e) {
         clampActiveChild();
         app_.app.dispatch("onQVState", "changeAvatar");
         app_.app.dispatch("onQVState", "changeProfileInfo");
+    });
+}
+
+void ParseController::updateAvatar(const engine::Event& e) {
+    std::string child = e.str("childId");
+    int avatar = e.has("avatar") && e.fields["avatar"].is_number() ? e.fields["avatar"].get<int>() : 0;
+    if (userId().empty() || child.empty() || child == "objectId" || avatar < 1 || avatar > 14) {
+        app_.log("avatar update: no logged-in parent, no such child record or no avatar; nothing sent");
+        return;
+    }
+    app_.log("parse controller avatar update: child " + child + ", avatar " + std::to_string(avatar));
+    client_.updateObject("child", child, json{{"avatar", avatar}}, [this, child](const ParseResult& r) {
+        if (r.error) app_.log("avatar of child " + child + " not updated (status " + std::to_string(r.status) + ")");
+        else app_.log("avatar of child " + child + " updated at " + r.response.value("updatedAt", ""));
     });
 }
 

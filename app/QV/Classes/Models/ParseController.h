@@ -29,6 +29,9 @@ public:
     void signUp(const engine::Event& e);
     void createChild(const engine::Event& e);
     void getChildren();
+    // "updateAvatar" {childId, avatar}: the child's record in the family account takes the
+    // avatar that the avatar chooser saved.
+    void updateAvatar(const engine::Event& e);
     void submitScores(const engine::Event& e);
     void getScores();
     void createObject(const engine::Event& e);

@@ -62,8 +62,6 @@ void FamilyScreen::onQVState(const engine::Event& e) {
         showOwnScreen();
         return;
     }
-    // A screen still to come is refused and the current one stays (the scene logs it).
-    if (screenState(screen) == ScreenState::NotBuiltYet) return;
     animOut({{"time", 300}});
 }
 

@@ -5,14 +5,10 @@ namespace QV::Classes::Screens {
 ScreenState screenState(const std::string& name) {
     static const char* const kBuilt[] = {kStatsScreen, kLoginScreen, kSignUpScreen,
                                          kSettingsScreen, kPrivacyScreen, kHomeScreen, kAppsScreen,
-                                         kVideoPlayerScreen};
-    static const char* const kToCome[] = {"profileScreen", "addAChildScreen",
-                                          "avatarScreen",
-                                          "awardsScreen"};
+                                         kVideoPlayerScreen, kAddAChildScreen, kProfileScreen,
+                                         kAvatarScreen, kAwardsScreen};
     for (const char* n : kBuilt)
         if (name == n) return ScreenState::Built;
-    for (const char* n : kToCome)
-        if (name == n) return ScreenState::NotBuiltYet;
     return ScreenState::NoSuchScreen;
 }
 

@@ -14,8 +14,12 @@ inline constexpr const char* kPrivacyScreen = "privacyScreen";
 inline constexpr const char* kHomeScreen = "homeScreen";
 inline constexpr const char* kAppsScreen = "appsScreen";
 inline constexpr const char* kVideoPlayerScreen = "videoPlayerScreen";
+inline constexpr const char* kProfileScreen = "profileScreen";
+inline constexpr const char* kAvatarScreen = "avatarScreen";
+inline constexpr const char* kAwardsScreen = "awardsScreen";
+inline constexpr const char* kAddAChildScreen = "addAChildScreen";
 
-enum class ScreenState { Built, NotBuiltYet, NoSuchScreen };
+enum class ScreenState { Built, NoSuchScreen };
 ScreenState screenState(const std::string& name);
 
 }  // namespace QV::Classes::Screens

@@ -112,24 +112,12 @@ std::vector<RightWrong> ResultsReader::getGroupScores(const std::vector<std::str
 }
 
 std::vector<RightWrong> ResultsReader::getExerciseScores(const std::vector<std::string>& codes) const {
-    std::vector<std::string> sent;  // every stored code that counts under one of the rows
-    for (auto& c : codes)
-        for (auto& s : codesCountedUnder(c)) sent.push_back(s);
-    std::vector<engine::SqlValue> params(sent.begin(), sent.end());
+    std::vector<engine::SqlValue> params(codes.begin(), codes.end());
     auto found = rows("SELECT exerciseID, SUM(scoreCorrect), SUM(scoreWrong) FROM results WHERE exerciseID IN (" +
-                          placeholders(sent.size()) + ") GROUP BY exerciseID",
+                          placeholders(codes.size()) + ") GROUP BY exerciseID",
                       params);
-    auto perSent = byKey(found, sent, 2);
     std::vector<RightWrong> out;
-    size_t at = 0;
-    for (auto& c : codes) {
-        RightWrong rw;
-        for (size_t n = codesCountedUnder(c).size(); n > 0; --n, ++at) {
-            rw.right += perSent[at][0];
-            rw.wrong += perSent[at][1];
-        }
-        out.push_back(rw);
-    }
+    for (auto& s : byKey(found, codes, 2)) out.push_back({s[0], s[1]});
     return out;
 }
 
@@ -158,8 +146,19 @@ RightWrong ResultsReader::getExerciseScores(const std::string& code) const { ret
 int64_t ResultsReader::getDaySeconds(int64_t day) const { return getDaySeconds(std::vector{day})[0]; }
 int64_t ResultsReader::getDayAnswers(int64_t day) const { return getDayAnswers(std::vector{day})[0]; }
 
+const ReportTables& weeklyReportTables() {
+    static const ReportTables tables = [] {
+        const auto& a = academics();
+        ReportTables t;
+        t.categories.assign(a.mainQuestionCategories.begin(), a.mainQuestionCategories.end());
+        for (const auto& q : a.detailedQuestionTypesArray) t.activities.push_back({q.displayName, codesCountedUnder(q.code)});
+        return t;
+    }();
+    return tables;
+}
+
 StatsFigures buildStatsFigures(StatsMode mode, const ResultsReader& reader, std::time_t now,
-                               std::optional<int64_t> openTime) {
+                               std::optional<int64_t> openTime, const ReportTables& tables) {
     StatsFigures f;
     auto keys = sevenDayKeys(now);
     std::vector<int64_t> days(keys.begin(), keys.end());
@@ -170,27 +169,32 @@ StatsFigures buildStatsFigures(StatsMode mode, const ResultsReader& reader, std:
     // counts for today. A clock set back since gives no negative time.
     if (openTime) f.days[6].seconds += std::max<int64_t>(0, static_cast<int64_t>(now) - *openTime);
 
-    const auto& a = academics();
     if (mode == StatsMode::Summary) {
-        std::vector<std::string> names(a.mainQuestionCategories.begin(), a.mainQuestionCategories.end());
+        const auto& names = tables.categories;
         auto totals = reader.getGroupScores(names);
         for (size_t i = 0; i < names.size(); ++i) f.categories.push_back({names[i], totals[i], rightShare(totals[i])});
     } else if (mode == StatsMode::DetailedReport || mode == StatsMode::Action) {
+        // One read for every code of every row, then each row sums its own codes.
         std::vector<std::string> codes;
-        for (const auto& t : a.detailedQuestionTypesArray) codes.emplace_back(t.code);
-        auto totals = reader.getExerciseScores(codes);
-        for (size_t i = 0; i < codes.size(); ++i) {
-            const char* name = a.detailedQuestionTypesArray[i].displayName;
-            const RightWrong& rw = totals[i];
+        for (const auto& act : tables.activities) codes.insert(codes.end(), act.codes.begin(), act.codes.end());
+        auto perCode = reader.getExerciseScores(codes);
+        size_t at = 0;
+        for (const auto& act : tables.activities) {
+            RightWrong rw;
+            for (size_t n = 0; n < act.codes.size(); ++n, ++at) {
+                rw.right += perCode[at].right;
+                rw.wrong += perCode[at].wrong;
+            }
+            const std::string& name = act.displayName;
             if (mode == StatsMode::DetailedReport) {
                 f.activities.push_back({name, rw, rightShare(rw)});
                 continue;
             }
             switch (actionListFor(rw)) {
-                case ActionList::Outstanding: f.outstanding.emplace_back(name); break;
-                case ActionList::NeedsMorePractise: f.needsMorePractise.emplace_back(name); break;
-                case ActionList::Satisfactory: f.satisfactory.emplace_back(name); break;
-                case ActionList::NotStarted: f.notStarted.emplace_back(name); break;
+                case ActionList::Outstanding: f.outstanding.push_back(name); break;
+                case ActionList::NeedsMorePractise: f.needsMorePractise.push_back(name); break;
+                case ActionList::Satisfactory: f.satisfactory.push_back(name); break;
+                case ActionList::NotStarted: f.notStarted.push_back(name); break;
             }
         }
     }

@@ -39,7 +39,7 @@ public:
 
     // Rows whose exerciseGroup is the name exactly.
     std::vector<RightWrong> getGroupScores(const std::vector<std::string>& categories) const;
-    // Rows of each code and of the code the activity behind it sends.
+    // Rows whose exerciseID is the code exactly.
     std::vector<RightWrong> getExerciseScores(const std::vector<std::string>& codes) const;
     std::vector<int64_t> getDaySeconds(const std::vector<int64_t>& days) const;
     // Right plus wrong answers per day.
@@ -58,6 +58,19 @@ private:
 };
 
 enum class StatsMode { Summary = 1, DetailedReport = 2, Action = 3, Hidden = 4 };
+
+// What a report lists: its categories (matched against exerciseGroup) and its activities,
+// each shown under its display name and counting the rows of its codes (exerciseID).
+struct ReportActivity {
+    std::string displayName;
+    std::vector<std::string> codes;
+};
+struct ReportTables {
+    std::vector<std::string> categories;
+    std::vector<ReportActivity> activities;
+};
+// This app's categories and activity codes, each row with the codes its activity sends.
+const ReportTables& weeklyReportTables();
 
 struct DayFigures {
     int64_t key = 0;
@@ -79,9 +92,11 @@ struct StatsFigures {
     std::vector<std::string> outstanding, needsMorePractise, satisfactory, notStarted;
 };
 
-// Builds what a mode shows: always the seven days, then the mode's own part. The running
-// session (openTime to now, when the app has opened) is added to today's time.
+// Builds what a mode shows from the tables' categories and activities: always the seven
+// days, then the mode's own part. The running session (openTime to now, when the app has
+// opened) is added to today's time.
 StatsFigures buildStatsFigures(StatsMode mode, const ResultsReader& reader, std::time_t now,
-                               std::optional<int64_t> openTime);
+                               std::optional<int64_t> openTime,
+                               const ReportTables& tables = weeklyReportTables());
 
 }  // namespace QV::Classes::Screens

@@ -68,7 +68,8 @@ void StatsScreen::fitWidth(engine::Text& t, double width) const {
     painter->measure(t);
 }
 
-StatsScreen::StatsScreen(App& app) : FamilyScreen(app, {kStatsScreen}, true) {}
+StatsScreen::StatsScreen(App& app, const ReportTables& tables)
+    : FamilyScreen(app, {kStatsScreen}, true), tables_(tables) {}
 
 StatsFigures StatsScreen::figures() const {
     ResultsReader reader(app_.documentsDir(), [this](const std::string& l) { app_.log(l); });
@@ -77,7 +78,7 @@ StatsFigures StatsScreen::figures() const {
         const auto& tt = tracker->TT();
         if (tt.has("openTime") && tt.at("openTime").is_number()) openTime = tt.at("openTime").get<int64_t>();
     }
-    return buildStatsFigures(mode_, reader, app_.engine().clock().epochSeconds(), openTime);
+    return buildStatsFigures(mode_, reader, app_.engine().clock().epochSeconds(), openTime, tables_);
 }
 
 void StatsScreen::showOwnScreen() {
@@ -103,7 +104,7 @@ void StatsScreen::onQVState(const engine::Event& e) {
     if (e.phase == "showScreen") {
         std::string screen = e.str("screen");
         // Another screen takes over: the report leaves and builds nothing until shown again.
-        if (!answersTo(screen) && screenState(screen) != ScreenState::NotBuiltYet) mode_ = StatsMode::Hidden;
+        if (!answersTo(screen)) mode_ = StatsMode::Hidden;
     }
     FamilyScreen::onQVState(e);
 }

@@ -2,7 +2,8 @@
 // The weekly learning report ("statsScreen"): under the title "Results", a seven-day table of
 // time spent and questions answered, then right shares per category (Summary), per activity
 // (Detailed Report) or the activities in four lists (Action), and the mode selector; all of
-// it in one vertical scroll view, built afresh from "data.db" at every showing.
+// it in one vertical scroll view, built afresh from "data.db" at every showing. The tables of
+// categories and activities it lists are this app's unless a report of its own gives others.
 #include "QV/Classes/Screens/FamilyScreen.h"
 #include "QV/Classes/Screens/StatsFigures.h"
 #include "engine/ui/ScrollView.h"
@@ -13,7 +14,7 @@ namespace QV::Classes::Screens {
 
 class StatsScreen : public FamilyScreen {
 public:
-    explicit StatsScreen(App& app);
+    explicit StatsScreen(App& app, const ReportTables& tables = weeklyReportTables());
 
     void startScreen() override;
     void processResults();
@@ -45,6 +46,7 @@ private:
     void fitWidth(engine::Text& t, double width) const;
     engine::Group& content() { return scroll_->content(); }
 
+    const ReportTables& tables_;
     StatsMode mode_ = StatsMode::Summary;
     std::shared_ptr<engine::ScrollView> scroll_;
     double contentBottom_ = 0;

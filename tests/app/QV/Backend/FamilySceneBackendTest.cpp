@@ -6,14 +6,23 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 using namespace testsupport;
 using nlohmann::json;
 
 TEST(FamilySceneBackend, AStoredAccountLogsInAgainThroughTheController) {
+    // The log-in is answered once the area has been entered, as on a device, where the reply
+    // comes long after the slide; otherwise the entry's report would overtake it at random.
+    std::atomic<bool> entered{false};
     RecordingServer server;
-    server.script([](const RecordedRequest& r) {
+    server.script([&entered](const RecordedRequest& r) {
+        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (r.target == "/1/login" && !entered && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (r.target == "/1/login") return ScriptedReply{200, R"({"objectId":"u1","sessionToken":"r:t"})"};
         return ScriptedReply{200, R"({"results":[{"objectId":"c1","name":"Ann","avatar":3,"gender":"girl"}]})"};
     });
@@ -26,6 +35,7 @@ TEST(FamilySceneBackend, AStoredAccountLogsInAgainThroughTheController) {
     opt.config.parseControllerBase = server.base();
     FamilyRun run(opt);
     run.open();
+    entered = true;
     ASSERT_TRUE(pumpUntil(run.h.engine(), [&] { return server.requests().size() >= 2 && run.h.engine().http().pending() == 0; }));
     auto reqs = server.requests();
     EXPECT_EQ(reqs[0].target, "/1/login");
