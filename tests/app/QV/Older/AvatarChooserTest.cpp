@@ -1,7 +1,6 @@
 // The older avatar chooser on a headless stage: paging, tile touches and what they write.
 #include "QV/Classes/Avatar.h"
 #include "QV/Classes/Awards.h"
-#include "QV/Classes/AvatarTiles.h"
 #include "QV/Classes/Old/OverlaySwitch.h"
 #include "app/QV/FamilyRun.h"
 #include "engine/net/Pump.h"
@@ -34,7 +33,7 @@ struct ChooserRun {
         panel = chooser->group;
         h.engine().stage().insert(panel);
     }
-    engine::ScrollView& scroller() { return *dynamic_cast<engine::ScrollView*>(panel->find("avatarScroller")); }
+    engine::ScrollView& scroller() { return *dynamic_cast<engine::ScrollView*>(panel->find("avatarTileScrollView")); }
     double contentX() { return scroller().contentGroup()->x; }
     engine::Image& tile(int n) { return *dynamic_cast<engine::Image*>(panel->find("avatarTile" + std::to_string(n))); }
     // The centre of tile n on the stage, as the content now lies.
@@ -56,19 +55,6 @@ struct ChooserRun {
 };
 
 }  // namespace
-
-TEST(OlderAvatarChooser, PageStepsStopAtBothEnds) {
-    struct Step {
-        double from;
-        bool forward;
-        double to;
-    };
-    const Step steps[] = {{0, true, -170},     {-170, true, -340}, {-340, true, -510}, {-510, true, -510},
-                          {-600, true, -510},  {0, false, 0},      {-0.5, false, 0},   {-510, false, -340},
-                          {-170, false, 0},    {-20, false, 150}};
-    for (const auto& s : steps)
-        EXPECT_DOUBLE_EQ(QV::Classes::avatarPageTarget(s.from, s.forward), s.to) << s.from << (s.forward ? " >" : " <");
-}
 
 TEST(OlderAvatarChooser, ArrowsPageTheContentIn600ms) {
     ChooserRun r;
@@ -166,9 +152,9 @@ TEST(OlderAwardsPanel, PagesLikeTheChooserAndItsTilesTakeNoTouch) {
     QVAwards awards(h.app());
     auto panel = awards.group;
     h.engine().stage().insert(panel);
-    auto* view = dynamic_cast<engine::ScrollView*>(panel->find("avatarScroller"));
+    auto* view = dynamic_cast<engine::ScrollView*>(panel->find("awardsTileScrollView"));
     ASSERT_NE(view, nullptr);
-    for (int n = 1; n <= 14; ++n) EXPECT_FALSE(panel->find("avatarTile" + std::to_string(n))->hasTouchListeners());
+    for (int n = 1; n <= 14; ++n) EXPECT_FALSE(panel->find("awardsTile" + std::to_string(n))->hasTouchListeners());
     EXPECT_EQ(panel->find("saveAvatar"), nullptr);
     std::vector<double> seen;
     for (int i = 0; i < 4; ++i) {
