@@ -14,7 +14,8 @@ std::shared_ptr<engine::TableView> QVStatsTableView::create(App& app, engine::Gr
     auto list = engine::newTableView(parent, {.left = 400, .top = 230, .width = 572, .height = 524,
                                               .maskFile = "images/qv/stats/stats-mask.png"});
     list->name = "statsList";
-    list->onRowRender([&app](engine::TableRow& row) {
+    list->onRowPress([&app](const engine::TableRow& row) { app.log("Touched row: " + std::to_string(row.index + 1)); });
+    list->onRowRender([](engine::TableRow& row) {
         auto* g = row.group.get();
         size_t n = row.index + 1;
         row.separator->isVisible = false;
@@ -27,12 +28,8 @@ std::shared_ptr<engine::TableView> QVStatsTableView::create(App& app, engine::Gr
         category->name = "statsCategory" + std::to_string(n);
         auto label = engine::newText(g, "Row " + std::to_string(n), "Arial", 14, 200, row.options.rowHeight / 2);
         label->name = "statsRowLabel" + std::to_string(n);
-        // Seen before the list's own handler, which keeps the row colour clear in every phase.
-        row.background->onTouch([&app, n](const engine::TouchEvent& e) {
-            if (e.phase == engine::TouchPhase::Began) app.log("Touched row: " + std::to_string(n));
-            return false;
-        });
     });
+    // Pressed or not, a row stays clear.
     for (size_t i = 0; i < kStatsCategories.size(); ++i)
         list->insertRow({.rowHeight = 99, .rowColor = kClear, .overColor = kClear, .overAlpha = 1, .lineColor = kClear});
     return list;
