@@ -78,9 +78,9 @@ void App::registerScenes() {
     s.registerScene("scenetrainingmenu", [this] { return std::make_unique<SceneTrainingMenu>(*this); });
     s.registerScene("scenesettings old", [this] { return std::make_unique<SceneSettingsOld>(*this); });
     s.registerScene("scenecommoncore", [this] { return std::make_unique<SceneCommonCore>(*this); });
+    s.registerScene("classes.xpromo.popup", [this] { return std::make_unique<Classes::xpromo::popup>(*this); });
     // The overlay of the older family panels; only their own buttons show it.
     s.registerScene("QV.scenesignupoverlay", [this] { return std::make_unique<SceneSignUpOverlay>(*this); });
-    s.registerScene("classes.xpromo.popup", [this] { return std::make_unique<Classes::xpromo::popup>(*this); });
 }
 
 void App::start() {

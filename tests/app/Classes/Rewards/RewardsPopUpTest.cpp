@@ -114,6 +114,10 @@ TEST(RewardsPopUp, LeavingTheActivitySceneDuringTheWaitLeavesNothingBehind) {
     auto* sticker = run.h.find("rewardSticker");
     ASSERT_NE(sticker, nullptr);
     run.h.engine().drag(sticker->x, sticker->y, 500, 400);
+    if (const char* dir = std::getenv("PEMDOR_SCREENSHOT_DIR")) {
+        run.h.advance(300);
+        EXPECT_TRUE(run.h.engine().renderToPNG(std::filesystem::path(dir) / "reward-sticker-placed.png"));
+    }
     ASSERT_TRUE(run.h.tapNamed("homeBtn"));
     run.h.advance(3000);  // past the 2500 ms wait, with the scene gone
     EXPECT_EQ(run.count("rewardFinished"), 0u);

@@ -1,6 +1,7 @@
 // The add-a-child pop-up against the real Parse server on loopback (started by ./test.sh,
 // which sets PEMDOR_TEST_PARSE_*): the child typed in arrives as a record. Skipped without it.
 #include "../PopUps/AddChildRun.h"
+#include "support/LiveParse.h"
 #include "engine/net/Pump.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +11,9 @@
 
 using namespace testsupport;
 using nlohmann::json;
+using liveparse::env;
 
 namespace {
-std::string env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? v : "";
-}
 }  // namespace
 
 TEST(AddChildLive, TheChildTypedInArrivesOnTheBackEnd) {

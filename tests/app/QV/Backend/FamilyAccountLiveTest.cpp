@@ -2,6 +2,7 @@
 // (started by ./test.sh, which sets PEMDOR_TEST_PARSE_*): sign up, log in, two children, the
 // second chosen and given a new avatar, log out, log in again. Skipped without the servers.
 #include "app/QV/Screens/ChildScreensRun.h"
+#include "support/LiveParse.h"
 #include "engine/net/Pump.h"
 #include "support/TempDir.h"
 
@@ -12,19 +13,10 @@
 
 using namespace testsupport;
 using nlohmann::json;
+using liveparse::env;
+using liveparse::unique;
 
 namespace {
-
-std::string env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? v : "";
-}
-
-std::string unique(const std::string& stem) {
-    static std::mt19937_64 rng(std::random_device{}() ^
-                               static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return stem + std::to_string(rng() % 1000000000ULL);
-}
 
 struct LiveRun : ChildScreensRun {
     using ChildScreensRun::ChildScreensRun;
@@ -50,15 +42,10 @@ struct LiveRun : ChildScreensRun {
 }  // namespace
 
 TEST(FamilyAccountLive, SignUpTwoChildrenNewAvatarLogOutAndLogInAgain) {
-    if (env("PEMDOR_TEST_PARSE_URL_1").empty() || env("PEMDOR_TEST_PARSE_URL_2").empty())
+    if (!liveparse::available())
         GTEST_SKIP() << "no Parse test servers: PEMDOR_TEST_PARSE_URL_1/2 unset (./test.sh starts them)";
     HeadlessOptions opt;
-    opt.config.parseControllerBase = env("PEMDOR_TEST_PARSE_URL_1");
-    opt.config.parseControllerAppId = env("PEMDOR_TEST_PARSE_APP_ID_1");
-    opt.config.parseControllerRestKey = env("PEMDOR_TEST_PARSE_REST_KEY_1");
-    opt.config.parseRestBase = env("PEMDOR_TEST_PARSE_URL_2");
-    opt.config.parseRestAppId = env("PEMDOR_TEST_PARSE_APP_ID_2");
-    opt.config.parseRestRestKey = env("PEMDOR_TEST_PARSE_REST_KEY_2");
+    liveparse::useServers(opt.config);
     LiveRun r(opt);
     r.openArea();
     const std::string user = unique("family \"Ø\" ");

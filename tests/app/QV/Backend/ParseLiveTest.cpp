@@ -1,6 +1,7 @@
 // The family back end against real Parse servers on loopback (started by ./test.sh, which
 // sets PEMDOR_TEST_PARSE_*). Without them these tests are skipped.
 #include "BackendRig.h"
+#include "support/LiveParse.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +12,10 @@
 
 using namespace testsupport;
 using nlohmann::json;
+using liveparse::env;
+using liveparse::unique;
 
 namespace {
-
-std::string env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? v : "";
-}
-
-std::string unique(const std::string& stem) {
-    static std::mt19937_64 rng(std::random_device{}() ^
-                               static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return stem + std::to_string(rng() % 1000000000ULL);
-}
 
 struct ParseLive : ::testing::Test {
     AppConfig config;
@@ -31,7 +23,7 @@ struct ParseLive : ::testing::Test {
     std::vector<std::string> secrets;  // passwords and tokens that no log may hold
 
     void SetUp() override {
-        if (env("PEMDOR_TEST_PARSE_URL_1").empty() || env("PEMDOR_TEST_PARSE_URL_2").empty())
+        if (!liveparse::available())
             GTEST_SKIP() << "no Parse test servers: PEMDOR_TEST_PARSE_URL_1/2 unset (./test.sh starts them)";
         config.parseControllerAppId = env("PEMDOR_TEST_PARSE_APP_ID_1");
         config.parseControllerRestKey = env("PEMDOR_TEST_PARSE_REST_KEY_1");

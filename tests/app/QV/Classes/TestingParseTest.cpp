@@ -2,6 +2,7 @@
 // of the REST client on loopback (started by ./test.sh, which sets PEMDOR_TEST_PARSE_*).
 #ifdef PEMDOR_DEBUG_TOOLS
 #include "QV/Classes/TestingParse.h"
+#include "support/LiveParse.h"
 
 #include "app/QV/Backend/BackendRig.h"
 
@@ -12,21 +13,12 @@
 #include <random>
 
 using nlohmann::json;
+using liveparse::env;
+using liveparse::unique;
 using QV::Classes::TestingParse;
 using testsupport::BackendRig;
 
 namespace {
-
-std::string env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? v : "";
-}
-
-std::string unique(const std::string& stem) {
-    static std::mt19937_64 rng(std::random_device{}() ^
-                               static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return stem + std::to_string(rng() % 1000000000ULL);
-}
 
 // What the panel shows, object by object: enough to see that a tap changed nothing on it.
 std::vector<std::string> describe(const engine::Group& panel) {

@@ -3,6 +3,7 @@
 #include "QV/Classes/Old/OldPanel.h"
 #include "QV/Classes/Old/OverlaySwitch.h"
 #include "QV/sceneSignUpOverlay.h"
+#include "engine/ui/TextField.h"
 #include "support/HeadlessApp.h"
 
 #include <gtest/gtest.h>
@@ -51,4 +52,25 @@ TEST(OverlayHost, TapOutsideThePanelSendsBackgroundTapped) {
     EngineBusLog log(h.app());
     h.tap(30, 700);
     EXPECT_EQ(std::count(log.names.begin(), log.names.end(), "backgroundTapped"), 1);
+}
+
+TEST(OverlayHost, AddAChildWithoutTheFamilyAreaSendsNothingAndStays) {
+    HeadlessApp h;
+    h.advance(100);
+    overlaySwitch(h.app(), 10, {.panel = "addAChild"});
+    h.advance(700);
+    auto* ov = overlayOf(h);
+    ASSERT_NE(ov, nullptr);
+    ASSERT_NE(ov->panel(), nullptr);
+    (*h.app().qvSettings)["sex"] = "boy";
+    auto& name = *dynamic_cast<engine::TextField*>(h.find("oldChildName"));
+    name.setText("Ann");
+    dynamic_cast<engine::TextField*>(h.find("oldChildDay"))->setText("5");
+    dynamic_cast<engine::TextField*>(h.find("oldChildMonth"))->setText("2");
+    dynamic_cast<engine::TextField*>(h.find("oldChildYear"))->setText("2019");
+    engineBus(h.app()).dispatch("finishedAddAChild", "");
+    h.advance(100);
+    EXPECT_EQ(h.engine().http().pending(), 0u);
+    EXPECT_EQ(h.app().qvSettings->getNumber("activeScreen"), 10);
+    EXPECT_EQ(overlayOf(h)->panel(), ov->panel());
 }

@@ -1,6 +1,7 @@
 // The family settings panel: its buttons, the way to the privacy panel, and log-out against
 // a recording server and against the real back end.
 #include "PanelRun.h"
+#include "support/LiveParse.h"
 #include "engine/net/Pump.h"
 #include "engine/net/RecordingServer.h"
 
@@ -14,6 +15,7 @@
 
 using namespace testsupport;
 using nlohmann::json;
+using liveparse::env;
 
 namespace {
 
@@ -22,11 +24,6 @@ std::string fileText(const std::filesystem::path& p) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
-}
-
-std::string env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? v : "";
 }
 
 // A stored account, so the scene logs in again by itself at its creation.

@@ -1,0 +1,13 @@
+#pragma once
+// The older top bar: the bar picture alone. Its buttons and badge are made by the host with
+// their own constructors and placed on it.
+#include "QV/Classes/Old/OldPanel.h"
+
+namespace QV::Classes::Old {
+
+class QVHUD : public OldPanel {
+public:
+    explicit QVHUD(App& app);
+};
+
+}  // namespace QV::Classes::Old
