@@ -3,21 +3,16 @@
 #include "QV/Classes/Avatar.h"
 #include "app/QV/Backend/BackendRig.h"
 
+#include "support/LiveParse.h"
+
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <fstream>
 
 using namespace testsupport;
 using nlohmann::json;
 
 namespace {
-
-std::string env(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? v : "";
-}
 
 json boxFile(const std::filesystem::path& p) {
     std::ifstream in(p);
@@ -27,19 +22,16 @@ json boxFile(const std::filesystem::path& p) {
 }  // namespace
 
 TEST(OlderAvatarChooserSave, TileThenSaveUpdatesTheChildRecordAndLeavesTheBoxFile) {
-    if (env("PEMDOR_TEST_PARSE_URL_1").empty() || env("PEMDOR_TEST_PARSE_URL_2").empty())
+    if (!liveparse::available())
         GTEST_SKIP() << "no Parse test servers: PEMDOR_TEST_PARSE_URL_1/2 unset (./test.sh starts them)";
     AppConfig config;
-    config.parseControllerAppId = env("PEMDOR_TEST_PARSE_APP_ID_1");
-    config.parseControllerRestKey = env("PEMDOR_TEST_PARSE_REST_KEY_1");
-    config.parseRestAppId = env("PEMDOR_TEST_PARSE_APP_ID_2");
-    config.parseRestRestKey = env("PEMDOR_TEST_PARSE_REST_KEY_2");
-    BackendRig rig(env("PEMDOR_TEST_PARSE_URL_1"), env("PEMDOR_TEST_PARSE_URL_2"), config);
+    liveparse::useServers(config);
+    BackendRig rig(config.parseControllerBase, config.parseRestBase, config);
 
     // A parent with one child on the REST client's application.
-    auto stamp = std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::string user = liveparse::unique("older-");
     bool done = false;
-    rig.rest->registerNewUser({{"username", "older-" + stamp}, {"password", "pw-" + stamp}, {"email", "older" + stamp + "@example.org"}},
+    rig.rest->registerNewUser({{"username", user}, {"password", liveparse::unique("pw-")}, {"email", user + "@example.org"}},
                               [&](const auto&) { done = true; });
     ASSERT_TRUE(pumpUntil(rig.h->engine(), [&] { return done; }));
     ASSERT_TRUE(rig.settle());

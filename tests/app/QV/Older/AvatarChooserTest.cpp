@@ -1,6 +1,7 @@
 // The older avatar chooser on a headless stage: paging, tile touches and what they write.
 #include "QV/Classes/Avatar.h"
 #include "QV/Classes/Awards.h"
+#include "QV/Classes/HUD-old/AvatarDisplay.h"
 #include "QV/Classes/Old/OverlaySwitch.h"
 #include "app/QV/FamilyRun.h"
 #include "engine/net/Pump.h"
@@ -8,6 +9,8 @@
 #include "support/HeadlessApp.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using nlohmann::json;
 using QV::Classes::QVAvatar;
@@ -200,4 +203,24 @@ TEST(OlderAvatarChooser, InTheFamilyAreaSaveGoesThroughTheFamilysClientWithThePl
     EXPECT_EQ(req.target, "/1/classes/Child/objectId");
     EXPECT_EQ(json::parse(req.body), (json{{"avatar", 4}}));
     EXPECT_EQ((*r.h.app().qvSettings)["childrensObjects"][0][2], 4) << "an error reply changes nothing";
+}
+
+TEST(OlderAvatarChooser, TileTouchAloneReachesTheOlderBadgeAndTheBoxFile) {
+    FamilyRun r;
+    r.open();
+    QV::Classes::Old::AvatarDisplay badge(r.h.app());
+    r.h.engine().stage().insert(badge.group);
+    QV::Classes::Old::overlaySwitch(r.h.app(), 4);
+    r.h.advance(1100);
+    auto* tile = r.h.find("avatarTile9");
+    ASSERT_NE(tile, nullptr);
+    auto p = tile->localToContent(153 / 2.0, 168 / 2.0);
+    r.h.engine().touchBegan(p.x, p.y);
+    r.h.engine().touchEnded(p.x, p.y);
+    r.h.advance(700);
+    ASSERT_NE(badge.portrait().picture(), nullptr);
+    EXPECT_EQ(badge.portrait().picture()->path, "images/qv/avatar/avatar-9.png");
+    std::ifstream in(r.h.app().qvSettings->path());
+    auto stored = json::parse(in, nullptr, false);
+    EXPECT_EQ(stored["childrensObjects"][0][2], 9) << "saved by the badge, with no tap on Save Avatar";
 }
