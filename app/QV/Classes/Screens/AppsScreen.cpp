@@ -9,8 +9,6 @@ namespace {
 const double kCardX[] = {500, 700, 900};
 const double kCardY[] = {380, 635};
 
-// A picture placed by its top-left corner.
-
 std::shared_ptr<engine::Text> textAt(engine::Group* g, const std::string& text, double size, double x, double y) {
     auto t = engine::newText(g, text, "MarkerFelt-Wide", size, x, y, engine::Color{0, 0, 0, 1});
     t->align = engine::Text::Align::Left;
@@ -22,7 +20,11 @@ std::shared_ptr<engine::Text> textAt(engine::Group* g, const std::string& text, 
 AppsScreen::AppsScreen(App& app) : PanelScreen(app, {kAppsScreen}) {}
 
 void AppsScreen::startScreen() {
-    auto* g = group.get();
+    buildAppsPanel(group.get());
+    FamilyScreen::startScreen();
+}
+
+void buildAppsPanel(engine::Group* g) {
     engine::newImageTopLeft(g, "images/qv/apps/left-bg.png", 0, 150, 334, 579)->name = "appsLeftPanel";
     engine::newImageTopLeft(g, "images/qv/apps/right-bg.png", 370, 150, 657, 768)->name = "appsRightPanel";
     engine::newImageTopLeft(g, "images/qv/apps/recommended-apps.png", 10, 160, 315, 120)->name = "appsHeading";
@@ -36,7 +38,6 @@ void AppsScreen::startScreen() {
             textAt(g, "The App", 20, px + 20, py - 45)->name = "appName_" + n;
             textAt(g, std::string("$") + "1.99", 24, px + 30, py - 5)->name = "appPrice_" + n;
         }
-    FamilyScreen::startScreen();
 }
 
 }  // namespace QV::Classes::Screens

@@ -11,4 +11,7 @@ public:
     void startScreen() override;
 };
 
+// The panel's pictures and texts, into parent; the older apps panel builds the same.
+void buildAppsPanel(engine::Group* parent);
+
 }  // namespace QV::Classes::Screens

@@ -11,4 +11,7 @@ public:
     void startScreen() override;
 };
 
+// The advert's three pictures, into parent; the older advert panel builds the same.
+void buildSignUpAdPanel(engine::Group* parent);
+
 }  // namespace QV::Classes::Screens
