@@ -90,15 +90,20 @@ void ParseController::login(const engine::Event& e) {
         auto& qv = *app_.qvSettings;
         qv["userName"] = username;
         qv["userPassword"] = password;
-        qv["userSessionToken"] = r.response["sessionToken"];
-        qv["userObjectId"] = r.response["objectId"];
-        client_.setSessionToken(r.response["sessionToken"].get<std::string>());
-        qv["isLoggedIn"] = true;
-        save();
-        app_.app.dispatch("onParseState", "queryChildren");
+        adoptSession(r);
         app_.app.dispatch("onGameState", "loggedIn");
         app_.app.dispatch("onQVState", "loggedIn");
     });
+}
+
+void ParseController::adoptSession(const ParseResult& r) {
+    auto& qv = *app_.qvSettings;
+    qv["userSessionToken"] = r.response["sessionToken"];
+    qv["userObjectId"] = r.response["objectId"];
+    client_.setSessionToken(r.response["sessionToken"].get<std::string>());
+    qv["isLoggedIn"] = true;
+    save();
+    app_.app.dispatch("onParseState", "queryChildren");
 }
 
 void ParseController::autoLogin() {
@@ -117,12 +122,7 @@ void ParseController::autoLogin() {
             }
             return;
         }
-        qv["userSessionToken"] = r.response["sessionToken"];
-        qv["userObjectId"] = r.response["objectId"];
-        client_.setSessionToken(r.response["sessionToken"].get<std::string>());
-        qv["isLoggedIn"] = true;
-        save();
-        app_.app.dispatch("onParseState", "queryChildren");
+        adoptSession(r);
         app_.app.dispatch("onQVState", "autoLoggedIn");
         app_.app.dispatch("onQVState", "loggedIn");
         app_.app.dispatch("onQVState", "showScreen", {{"screen", "profileScreen"}});

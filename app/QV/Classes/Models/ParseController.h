@@ -57,6 +57,8 @@ private:
     void clampActiveChild();
     // A log-in or sign-up reply that carries both objectId and sessionToken.
     static bool hasSession(const ParseResult& r);
+    // Keeps the session of a successful log-in (box, client), saves and asks for the children.
+    void adoptSession(const ParseResult& r);
 
     QVGlobals& globals_;
     ParseControllerClient client_;
