@@ -1,6 +1,7 @@
 #include "Classes/Game/Math/DecimalsFractions/AddDecimals.h"
 
 #include "App.h"
+#include "Classes/Game/Math/Choices.h"
 #include "Classes/Game/Math/MathText.h"
 
 #include <algorithm>
@@ -14,18 +15,7 @@ void AddDecimals::drawValues() {
     secondNum = app_.randomInt(1, 99);
     answer = firstNum + secondNum;
     positionOfAnswer = app_.randomInt(1, 4);
-    choices.fill(0);
-    for (int slot = 1; slot <= 4; ++slot) {
-        if (slot == positionOfAnswer) {
-            choices[slot - 1] = answer;
-            continue;
-        }
-        int v;
-        do {
-            v = app_.randomInt(1, 99);
-        } while (v == answer || std::find(choices.begin(), choices.end(), v) != choices.end());
-        choices[slot - 1] = v;
-    }
+    fillChoices(choices, answer, positionOfAnswer, [this] { return app_.randomInt(1, 99); });
 }
 
 void AddDecimals::createInstruction() {

@@ -1,6 +1,7 @@
 #include "Classes/Game/Math/Geometry/OneShape.h"
 
 #include "App.h"
+#include "Classes/Game/Math/Choices.h"
 #include "Classes/Game/Math/Geometry/Shapes.h"
 #include "Classes/Game/Math/MathText.h"
 
@@ -23,18 +24,7 @@ void OneShape::start() {
 
 void OneShape::drawChoices() {
     positionOfAnswer = app_.randomInt(1, look_.slotRange);
-    choices.fill(0);
-    for (int slot = 1; slot <= 4; ++slot) {
-        if (slot == positionOfAnswer) {
-            choices[slot - 1] = answer;
-            continue;
-        }
-        int v;
-        do {
-            v = app_.randomInt(1, 100);
-        } while (v == answer || std::find(choices.begin(), choices.end(), v) != choices.end());
-        choices[slot - 1] = v;
-    }
+    fillChoices(choices, answer, positionOfAnswer, [this] { return app_.randomInt(1, 100); });
 }
 
 void OneShape::drawQuestion() {

@@ -1,6 +1,7 @@
 #include "Classes/Game/Math/Measurement/Volume.h"
 
 #include "App.h"
+#include "Classes/Game/Math/Choices.h"
 #include "Classes/Game/Math/Hundredths.h"
 #include "Classes/Game/Math/MathText.h"
 
@@ -42,14 +43,7 @@ void Volume::start() {
         return v;
     };
     answer = amount();
-    choices.fill(0);
-    for (int i = 1; i <= 4; ++i) {
-        int v;
-        do {
-            v = amount();
-        } while (v == answer || std::find(choices.begin(), choices.end(), v) != choices.end());
-        choices[i - 1] = v;
-    }
+    fillChoices(choices, answer, 0, amount);
     positionOfAnswer = app_.randomInt(1, 3);
     choices[positionOfAnswer - 1] = answer;
     sendTitle("Tap the correct answer");
