@@ -65,7 +65,10 @@ std::shared_ptr<engine::Group> ZTTextLib::wrappedText(engine::Group* parent, con
     log_("wrappedText called");
     std::string joined;
     const auto paragraphs = *explode("\n", text);
-    for (const auto& paragraph : paragraphs) joined += "\n" + wrap(paragraph, limit, style.indent, style.firstIndent);
+    for (const auto& paragraph : paragraphs) {
+        joined += '\n';
+        joined += wrap(paragraph, limit, style.indent, style.firstIndent);
+    }
     auto group = engine::newGroup(parent);
     const auto lines = *explode("\n", joined);
     for (size_t n = 0; n < lines.size(); ++n) {
