@@ -62,4 +62,21 @@ double Page::fieldFontSize(double fieldHeight) const {
 
 void Page::hideKeyboard() { router_.input().setFocus(nullptr); }
 
+void Page::hideKeyboardOnSubmit() {
+    for (auto& f : native)
+        f->onInput([this](const engine::TextFieldEvent& e) {
+            if (e.phase == engine::TextFieldEvent::Phase::Submitted) hideKeyboard();
+        });
+}
+
+void Page::onPressDarken(engine::Image& button, std::function<void()> action) {
+    engine::Image* b = &button;
+    button.onTouch([b, action = std::move(action)](const engine::TouchEvent& e) {
+        if (e.phase != engine::TouchPhase::Began) return true;
+        b->tint = engine::Color::rgb(100, 100, 100);
+        action();
+        return true;
+    });
+}
+
 }  // namespace quindarvelAssets

@@ -5,6 +5,7 @@
 #include "engine/display/Display.h"
 #include "engine/ui/TextField.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,10 @@ protected:
     double fieldFontSize(double fieldHeight) const;
     // Hides the keyboard.
     void hideKeyboard();
+    // Every field of the page hides the keyboard when its return key is pressed.
+    void hideKeyboardOnSubmit();
+    // A picture button: the touch's beginning darkens it and runs action.
+    void onPressDarken(engine::Image& button, std::function<void()> action);
 
 private:
     bool removed_ = false;

@@ -69,13 +69,7 @@ void TabPage::logoAndHome() {
     image(group.get(), "Quindarvel-logo.png", 0.9 * W, 0.92 * H, 0.17 * W, 0.12 * H);
     auto home = image(group.get(), "homeButton.png", 0.04 * W, 0.94 * H, 0.06 * W, 0.06 * W);
     home->name = "qvHome";
-    engine::Image* h = home.get();
-    home->onTouch([this, h](const engine::TouchEvent& e) {
-        if (e.phase != engine::TouchPhase::Began) return true;
-        h->tint = engine::Color::rgb(100, 100, 100);
-        router_.remove();
-        return true;
-    });
+    onPressDarken(*home, [this] { router_.remove(); });
 }
 
 std::shared_ptr<engine::Image> TabPage::cachedImage(engine::Group* parent, const std::string& name, double cx,

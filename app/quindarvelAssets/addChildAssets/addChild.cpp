@@ -51,10 +51,8 @@ public:
             o.keyboard = f.number ? engine::TextFieldOptions::Keyboard::Number : engine::TextFieldOptions::Keyboard::Default;
             auto field = addField(o);
             field->name = f.name;
-            field->onInput([this](const engine::TextFieldEvent& e) {
-                if (e.phase == engine::TextFieldEvent::Phase::Submitted) hideKeyboard();
-            });
         }
+        hideKeyboardOnSubmit();
         engine::ScrollViewOptions so;
         so.top = 0.4125 * H, so.left = 0.16875 * W, so.width = 0.6416 * W, so.height = 0.4968 * H;
         so.scrollHeight = H;

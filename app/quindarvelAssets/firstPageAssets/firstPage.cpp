@@ -23,13 +23,7 @@ public:
         });
         auto skip = image(group.get(), "firstPageAssets/UI-skip-button.png", 0.88 * W, 0.91 * H, 0.08 * W, 0.05 * H);
         skip->name = "firstPageSkip";
-        engine::Image* s = skip.get();
-        skip->onTouch([this, s](const engine::TouchEvent& e) {
-            if (e.phase != engine::TouchPhase::Began) return true;
-            s->tint = engine::Color::rgb(100, 100, 100);
-            router_.remove();
-            return true;
-        });
+        onPressDarken(*skip, [this] { router_.remove(); });
         // The holder clips the strip to the slide window.
         auto holder = std::make_shared<engine::Container>(1.55 * W / 480 * 308, 0.95 * H / 320 * 159);
         holder->name = "slideHolder";

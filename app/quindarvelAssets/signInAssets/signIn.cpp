@@ -29,10 +29,7 @@ public:
         o.keyboard = engine::TextFieldOptions::Keyboard::Default;
         password_ = addField(o);
         password_->name = "signInPassword";
-        for (auto& f : native)
-            f->onInput([this](const engine::TextFieldEvent& e) {
-                if (e.phase == engine::TextFieldEvent::Phase::Submitted) hideKeyboard();
-            });
+        hideKeyboardOnSubmit();
         if (r.files().exists("loggedUser.txt")) {
             login_->setText(r.files().line("loggedUser.txt", 0));
             // A password that does not unseal counts as no stored password.

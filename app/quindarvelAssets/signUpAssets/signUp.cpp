@@ -32,19 +32,10 @@ public:
         o.keyboard = engine::TextFieldOptions::Keyboard::Default;
         password_ = addField(o);
         password_->name = "signUpPassword";
-        for (auto& f : native)
-            f->onInput([this](const engine::TextFieldEvent& e) {
-                if (e.phase == engine::TextFieldEvent::Phase::Submitted) hideKeyboard();
-            });
+        hideKeyboardOnSubmit();
         auto member = image(group.get(), "signUpAssets/member-button.png", 0.65 * W, 0.72 * H, 0.25 * W, 0.1 * H);
         member->name = "signUpMember";
-        engine::Image* m = member.get();
-        member->onTouch([this, m](const engine::TouchEvent& e) {
-            if (e.phase != engine::TouchPhase::Began) return true;
-            m->tint = engine::Color::rgb(100, 100, 100);
-            router_.loadSignIn();
-            return true;
-        });
+        onPressDarken(*member, [this] { router_.loadSignIn(); });
         auto done = image(group.get(), "signUpAssets/UI-done-button.png", 0.68 * W, 0.6 * H, 0.18 * W, 0.09 * H);
         done->name = "signUpDone";
         engine::Image* d = done.get();
@@ -65,13 +56,7 @@ public:
         });
         auto skip = image(group.get(), "signUpAssets/UI-skip-button.png", 0.83 * W, 0.65 * H, 0.08 * W, 0.05 * H);
         skip->name = "signUpSkip";
-        engine::Image* s = skip.get();
-        skip->onTouch([this, s](const engine::TouchEvent& e) {
-            if (e.phase != engine::TouchPhase::Began) return true;
-            s->tint = engine::Color::rgb(100, 100, 100);
-            router_.remove();
-            return true;
-        });
+        onPressDarken(*skip, [this] { router_.remove(); });
         if (r.files().exists("registerUser.txt")) {
             user_->setText(r.files().line("registerUser.txt", 0));
             email_->setText(r.files().line("registerUser.txt", 1));
