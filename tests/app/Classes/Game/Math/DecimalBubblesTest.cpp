@@ -11,29 +11,8 @@ using namespace Classes::Game::Math;
 using namespace Classes::Game::Math::DecimalsFractions;
 
 namespace {
-std::vector<std::string> texts(engine::Group& g, const std::string& name) {
-    std::vector<std::string> out;
-    for (auto* o : g.findAll(name)) out.push_back(static_cast<engine::Text*>(o)->text);
-    return out;
-}
-std::string label(engine::Group& g, int slot) {
-    return static_cast<engine::Text*>(g.find("bubbleText" + std::to_string(slot)))->text;
-}
-
-// One activity on its own: a headless app, a layer and a scene bus.
 template <class T>
-struct Bench {
-    HeadlessApp h{HeadlessOptions{.seed = 7}};
-    engine::Group layer;
-    engine::Bus bus;
-    T a{h.app()};
-    Bench() { a.init({.scene = &bus, .disp = &layer}); }
-    void ask() {
-        a.leaveScene();
-        h.clearEvents();
-        bus.dispatch("onGameState", a.startPhase());
-    }
-};
+using Bench = ActivityBench<T, 7>;
 }  // namespace
 
 TEST(DecimalBubbles, AddDecimalsDrawsTwoAddendsAndFourDifferentLabels) {

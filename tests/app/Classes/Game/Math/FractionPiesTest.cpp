@@ -12,14 +12,6 @@ using namespace Classes::Game::Math;
 using namespace Classes::Game::Math::DecimalsFractions;
 
 namespace {
-std::vector<std::string> texts(engine::Group& g, const std::string& name) {
-    std::vector<std::string> out;
-    for (auto* o : g.findAll(name)) out.push_back(static_cast<engine::Text*>(o)->text);
-    return out;
-}
-std::string label(engine::Group& g, int slot) {
-    return static_cast<engine::Text*>(g.find("bubbleText" + std::to_string(slot)))->text;
-}
 bool sameColour(const std::optional<engine::Color>& c, const engine::Color& want) {
     return c && std::abs(c->r - want.r) < 1e-6 && std::abs(c->g - want.g) < 1e-6 && std::abs(c->b - want.b) < 1e-6;
 }
@@ -65,18 +57,7 @@ std::vector<engine::DisplayObject*> pieImages(engine::Group& g) {
 }
 
 template <class T>
-struct Bench {
-    HeadlessApp h{HeadlessOptions{.seed = 11}};
-    engine::Group layer;
-    engine::Bus bus;
-    T a{h.app()};
-    Bench() { a.init({.scene = &bus, .disp = &layer}); }
-    void ask() {
-        a.leaveScene();
-        h.clearEvents();
-        bus.dispatch("onGameState", a.startPhase());
-    }
-};
+using Bench = ActivityBench<T, 11>;
 
 void expectFourDifferentValues(const FractionBoard& a) {
     for (int s = 1; s <= 4; ++s) {

@@ -10,6 +10,34 @@
 #include <string>
 #include <vector>
 
+// The texts of every display object of that name in g, in the tree's order.
+inline std::vector<std::string> texts(engine::Group& g, const std::string& name) {
+    std::vector<std::string> out;
+    for (auto* o : g.findAll(name)) out.push_back(static_cast<engine::Text*>(o)->text);
+    return out;
+}
+
+// The label on bubble slot (1 to 4) of a bubble board.
+inline std::string label(engine::Group& g, int slot) {
+    return static_cast<engine::Text*>(g.find("bubbleText" + std::to_string(slot)))->text;
+}
+
+// One activity on its own: a headless app with a fixed seed, a layer and a scene bus.
+template <class T, uint32_t Seed>
+struct ActivityBench {
+    HeadlessApp h{HeadlessOptions{.seed = Seed}};
+    engine::Group layer;
+    engine::Bus bus;
+    T a{h.app()};
+    ActivityBench() { a.init({.scene = &bus, .disp = &layer}); }
+    // Leaves the question on screen and asks the next one.
+    void ask() {
+        a.leaveScene();
+        h.clearEvents();
+        bus.dispatch("onGameState", a.startPhase());
+    }
+};
+
 class MathRun {
 public:
     explicit MathRun(const std::string& subject, HeadlessOptions opt = {}) : run(std::move(opt)) {

@@ -11,14 +11,6 @@
 using namespace Classes::Game::Math;
 using namespace Classes::Game::Math::Measurement;
 
-namespace {
-std::vector<std::string> texts(engine::Group& g, const std::string& name) {
-    std::vector<std::string> out;
-    for (auto* o : g.findAll(name)) out.push_back(static_cast<engine::Text*>(o)->text);
-    return out;
-}
-}  // namespace
-
 TEST(Thermometers, ThreeDifferentReadingsOfTheScaleWithColumnsFromTheTable) {
     struct Case {
         std::string phase, words, temp, image;

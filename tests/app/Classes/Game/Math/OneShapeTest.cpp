@@ -16,11 +16,6 @@
 using namespace Classes::Game::Math::Geometry;
 
 namespace {
-std::vector<std::string> texts(engine::Group& g, const std::string& name) {
-    std::vector<std::string> out;
-    for (auto* o : g.findAll(name)) out.push_back(static_cast<engine::Text*>(o)->text);
-    return out;
-}
 std::string text(engine::Group& g, const std::string& name) {
     return static_cast<engine::Text*>(g.find(name))->text;
 }
