@@ -1,6 +1,7 @@
 // Draws display trees with the headless software renderer and checks the pixels of the PNG.
 #include "engine/core/Engine.h"
 #include "engine/display/Painter.h"
+#include "support/Picture.h"
 #include "support/TempDir.h"
 
 #include <SDL.h>
@@ -29,37 +30,7 @@ bool near(SDL_Color a, SDL_Color b, int tolerance = 3) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-// A frame read back from the PNG the engine wrote.
-class Frame {
-public:
-    explicit Frame(const fs::path& png) {
-        if (SDL_Surface* loaded = IMG_Load(png.string().c_str())) {
-            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Frame() { SDL_FreeSurface(surface_); }
-    Frame(const Frame&) = delete;
-    Frame& operator=(const Frame&) = delete;
-
-    bool ok() const { return surface_ != nullptr; }
-    int width() const { return surface_->w; }
-    int height() const { return surface_->h; }
-    SDL_Color at(int x, int y) const {
-        const Uint8* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
-    // Pixels in [x0, x1) × [y0, y1) for which pred holds.
-    int count(int x0, int y0, int x1, int y1, const std::function<bool(SDL_Color)>& pred) const {
-        int n = 0;
-        for (int y = std::max(y0, 0); y < std::min(y1, height()); ++y)
-            for (int x = std::max(x0, 0); x < std::min(x1, width()); ++x) n += pred(at(x, y)) ? 1 : 0;
-        return n;
-    }
-
-private:
-    SDL_Surface* surface_ = nullptr;
-};
+using Frame = Picture;
 
 void writeSolidPng(const fs::path& file, int w, int h, SDL_Color left, SDL_Color right) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);

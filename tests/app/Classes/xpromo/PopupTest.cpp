@@ -2,6 +2,7 @@
 #include "Classes/xpromo/crosspromo.h"
 #include "Classes/xpromo/popup.h"
 #include "app/Classes/xpromo/PromoRig.h"
+#include "support/Picture.h"
 
 #include "engine/display/Painter.h"
 
@@ -304,32 +305,6 @@ TEST(CrossPromoPopup, TheMoreGamesButtonOpensItFromBelow) {
     EXPECT_EQ(ov->view->y, 0);
 }
 
-// The frame as RGBA pixels, read back from the PNG the engine wrote.
-struct Picture {
-    SDL_Surface* s = nullptr;
-    explicit Picture(const std::filesystem::path& png) {
-        if (SDL_Surface* loaded = IMG_Load(png.string().c_str())) {
-            s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Picture() { SDL_FreeSurface(s); }
-    SDL_Color at(int x, int y) const {
-        const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
-    int brightness(int x, int y) const {
-        auto c = at(x, y);
-        return c.r + c.g + c.b;
-    }
-};
-
-// Where a look at the overlay is kept when PEMDOR_SHOT_DIR names a folder.
-std::filesystem::path shotPath(const TempDir& tmp, const std::string& name) {
-    if (const char* dir = std::getenv("PEMDOR_SHOT_DIR")) return std::filesystem::path(dir) / name;
-    return tmp.path() / name;
-}
-
 // The whole road: the fixture feed is fetched from the loopback site, then shown.
 TEST(CrossPromoPopupPicture, TheFixtureFeedOverTheDarkenedMenu) {
     PromoRig rig;
@@ -345,7 +320,7 @@ TEST(CrossPromoPopupPicture, TheFixtureFeedOverTheDarkenedMenu) {
 
     auto* pop = show(rig);
     ASSERT_NE(pop, nullptr);
-    auto png = shotPath(tmp, "xpromo-popup.png");
+    auto png = shotPath(tmp.path(), "xpromo-popup.png");
     ASSERT_TRUE(rig.h->engine().renderToPNG(png));
     Picture shot(png);
     ASSERT_NE(shot.s, nullptr);
@@ -359,7 +334,7 @@ TEST(CrossPromoPopupPicture, TheFixtureFeedOverTheDarkenedMenu) {
     EXPECT_EQ(rig.h->engine().painter()->missingImages(), 0u);
 
     ASSERT_TRUE(rig.h->tapNamed("promoWeb"));
-    auto webPng = shotPath(tmp, "xpromo-popup-web.png");
+    auto webPng = shotPath(tmp.path(), "xpromo-popup-web.png");
     ASSERT_TRUE(rig.h->engine().renderToPNG(webPng));
     Picture web(webPng);
     ASSERT_NE(web.s, nullptr);

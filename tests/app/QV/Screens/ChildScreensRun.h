@@ -3,6 +3,7 @@
 // the active child: seeding, showing a screen, pressing rows and tiles, and an ordered record
 // of the onQVState events on both buses.
 #include "app/QV/FamilyRun.h"
+#include "support/Picture.h"
 
 #include "App.h"
 
@@ -63,8 +64,5 @@ struct ChildScreensRun : FamilyRun {
         return nlohmann::json::parse(in, nullptr, false);
     }
     // Where a look at a screen is kept: PEMDOR_SHOT_DIR when set, else the run's folder.
-    std::filesystem::path shotPath(const std::string& name) {
-        if (const char* dir = std::getenv("PEMDOR_SHOT_DIR")) return std::filesystem::path(dir) / name;
-        return h.root() / name;
-    }
+    std::filesystem::path shotPath(const std::string& name) { return ::shotPath(h.root(), name); }
 };

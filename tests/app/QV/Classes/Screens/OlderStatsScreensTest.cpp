@@ -7,10 +7,9 @@
 #include "app/QV/FamilyRun.h"
 #include "app/QV/ResultsFixture.h"
 #include "Classes/Utils/DayStamp.h"
+#include "support/Picture.h"
 #include "support/ScopedTZ.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,23 +18,12 @@ using namespace QV::Classes::Screens;
 
 namespace {
 
-std::string shot(const std::string& name) {
-    if (const char* dir = std::getenv("PEMDOR_SHOT_DIR")) return std::string(dir) + "/" + name;
-    return testing::TempDir() + name;
-}
+std::string shot(const std::string& name) { return shotPath(testing::TempDir(), name).string(); }
 
-// The colour of one pixel of a PNG the engine wrote.
+// The colour of one pixel of a PNG the engine wrote (all zero when it cannot be read).
 SDL_Color pixel(const std::string& png, int x, int y) {
-    SDL_Color c{0, 0, 0, 0};
-    if (SDL_Surface* loaded = IMG_Load(png.c_str())) {
-        if (SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0)) {
-            const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-            c = {p[0], p[1], p[2], p[3]};
-            SDL_FreeSurface(s);
-        }
-        SDL_FreeSurface(loaded);
-    }
-    return c;
+    Picture p(png);
+    return p.ok() ? p.at(x, y) : SDL_Color{0, 0, 0, 0};
 }
 
 // The family area opened from the main menu, with an older screen answering "statsScreen"

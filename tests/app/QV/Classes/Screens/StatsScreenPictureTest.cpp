@@ -1,5 +1,6 @@
 #include "app/QV/FamilyRun.h"
 #include "app/QV/ResultsFixture.h"
+#include "support/Picture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,31 +10,6 @@
 
 namespace {
 
-// The frame as RGBA pixels, read back from the PNG the engine wrote.
-struct Picture {
-    SDL_Surface* s = nullptr;
-    explicit Picture(const std::filesystem::path& png) {
-        if (SDL_Surface* loaded = IMG_Load(png.string().c_str())) {
-            s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Picture() { SDL_FreeSurface(s); }
-    SDL_Color at(int x, int y) const {
-        const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-        return {p[0], p[1], p[2], p[3]};
-    }
-    bool is(int x, int y, int r, int g, int b) const {
-        SDL_Color c = at(x, y);
-        return std::abs(c.r - r) <= 4 && std::abs(c.g - g) <= 4 && std::abs(c.b - b) <= 4;
-    }
-};
-
-// Where a look at the screens is kept when PEMDOR_SHOT_DIR names a folder.
-std::filesystem::path shotPath(const TempDir& tmp, const std::string& name) {
-    if (const char* dir = std::getenv("PEMDOR_SHOT_DIR")) return std::filesystem::path(dir) / name;
-    return tmp.path() / name;
-}
 
 void addWeekOfPlay(const std::filesystem::path& documents, int64_t today) {
     ResultsFixture rows(documents);
@@ -63,7 +39,7 @@ TEST(StatsScreenPicture, AWeekOfPlayDrawsTitleTableAndBars) {
     }
     FamilyRun run(opt);
     run.open();
-    auto png = shotPath(root, "report-summary.png");
+    auto png = shotPath(root.path(), "report-summary.png");
     ASSERT_TRUE(run.h.engine().renderToPNG(png));
     Picture shot(png);
     ASSERT_NE(shot.s, nullptr);
@@ -74,14 +50,14 @@ TEST(StatsScreenPicture, AWeekOfPlayDrawsTitleTableAndBars) {
     EXPECT_TRUE(shot.is(200, 447, 30, 85, 191)) << "the current mode's selector box";
 
     ASSERT_TRUE(run.h.tapNamed("selector_3"));
-    ASSERT_TRUE(run.h.engine().renderToPNG(shotPath(root, "report-action.png")));
+    ASSERT_TRUE(run.h.engine().renderToPNG(shotPath(root.path(), "report-action.png")));
     ASSERT_TRUE(run.h.tapNamed("selector_2"));
-    ASSERT_TRUE(run.h.engine().renderToPNG(shotPath(root, "report-detailed.png")));
+    ASSERT_TRUE(run.h.engine().renderToPNG(shotPath(root.path(), "report-detailed.png")));
     // Dragged to the end: the last rows, their names kept clear of the bars.
     run.h.engine().drag(500, 700, 500, 100);
     run.h.engine().drag(500, 700, 500, 100);
     run.h.engine().drag(500, 700, 500, 100);
-    auto end = shotPath(root, "report-detailed-end.png");
+    auto end = shotPath(root.path(), "report-detailed-end.png");
     ASSERT_TRUE(run.h.engine().renderToPNG(end));
     auto* longest = dynamic_cast<engine::Text*>(run.h.find("rowLabel_12"));
     ASSERT_NE(longest, nullptr);
@@ -93,7 +69,7 @@ TEST(StatsScreenPicture, AnEmptyStoreDrawsRedBarsOnly) {
     TempDir root;
     FamilyRun run;
     run.open();
-    auto png = shotPath(root, "report-empty.png");
+    auto png = shotPath(root.path(), "report-empty.png");
     ASSERT_TRUE(run.h.engine().renderToPNG(png));
     Picture shot(png);
     ASSERT_NE(shot.s, nullptr);
@@ -109,7 +85,7 @@ TEST(StatsScreenPicture, WithEveryScreenOutTheBackdropAndTheBarRemain) {
     run.open();
     run.scene()->bus.dispatch("onQVState", "showScreen", {{"screen", "stickersScreen"}});
     run.h.advance(400);
-    auto png = shotPath(root, "family-backdrop.png");
+    auto png = shotPath(root.path(), "family-backdrop.png");
     ASSERT_TRUE(run.h.engine().renderToPNG(png));
     Picture shot(png);
     ASSERT_NE(shot.s, nullptr);
