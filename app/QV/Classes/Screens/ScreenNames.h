@@ -1,8 +1,6 @@
 #pragma once
-// The names that "showScreen" carries, and which of them this build has a screen for. A name
-// of a screen still to come is refused (logged, the current screen stays); a name that no
-// screen ever has slides every screen out.
-#include <string>
+// The names that "showScreen" carries. A name that no screen answers to slides every screen
+// out.
 
 namespace QV::Classes::Screens {
 
@@ -18,8 +16,5 @@ inline constexpr const char* kProfileScreen = "profileScreen";
 inline constexpr const char* kAvatarScreen = "avatarScreen";
 inline constexpr const char* kAwardsScreen = "awardsScreen";
 inline constexpr const char* kAddAChildScreen = "addAChildScreen";
-
-enum class ScreenState { Built, NoSuchScreen };
-ScreenState screenState(const std::string& name);
 
 }  // namespace QV::Classes::Screens
