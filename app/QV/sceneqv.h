@@ -79,5 +79,4 @@ private:
     QV::Classes::PopUps::AddAChildPopUpAvatars addAChildAvatars_;
     std::unique_ptr<QV::Classes::Models::ParseController> parse_;
     std::unique_ptr<QV::Classes::Models::Parse> parseRest_;
-    std::vector<engine::ListenerHandle> listeners_;
 };
