@@ -19,7 +19,8 @@ namespace quindarvelAssets::addChildAssets {
 std::string twoDigits(const std::string& typed) {
     auto v = ::Classes::Utils::typedValue(typed);
     if (!v) return typed;
-    return *v < 10 ? "0" + std::to_string(*v) : *::Classes::Utils::typedDigits(typed);
+    if (*v < 10) return std::string{'0', static_cast<char>('0' + *v)};
+    return *::Classes::Utils::typedDigits(typed);
 }
 
 std::string fullYear(const std::string& typed) {
