@@ -9,7 +9,8 @@ std::string timeText(int64_t t) {
     int64_t h = t > 3600 ? t / 3600 : 0;
     int64_t s = (t - 3600 * h) % 60;
     int64_t m = (t - 3600 * h - s) / 60;
-    std::string ss = (s < 10 ? "0" : "") + std::to_string(s);
+    std::string ss = std::to_string(s);
+    if (s < 10) ss.insert(ss.begin(), '0');
     if (h >= 1) return std::to_string(h) + "h" + std::to_string(m) + "m" + ss + "s";
     if (m >= 2) return std::to_string(m) + "m" + ss + "s";
     return std::to_string(m) + ":" + ss + "s";
