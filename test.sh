@@ -16,7 +16,7 @@ REQUIRED=(
   libgtest-dev googletest libbenchmark-dev libcpp-httplib-dev
   xvfb xauth imagemagick
   sox libsox-fmt-mp3 festival festvox-us-slt-hts
-  postgresql libcpp-httplib-dev
+  postgresql libcpp-httplib-dev libssl-dev
 )
 OPTIONAL=(pocketsphinx pocketsphinx-en-us libnotify4)
 
@@ -79,6 +79,8 @@ if ! PEMDOR_PEER_WAIT_SECONDS="${PEMDOR_PEER_WAIT_SECONDS:-90}" tools/peers/star
 fi
 # shellcheck disable=SC1091
 . "$PEERS_DIR/env"
+# The peers are up: a live test that still finds one missing fails instead of skipping.
+export PEMDOR_TEST_PEERS_REQUIRED=1
 
 # Tests never touch the user's own files.
 export XDG_DATA_HOME="$SCRATCH/data" XDG_CACHE_HOME="$SCRATCH/cache" XDG_CONFIG_HOME="$SCRATCH/config"

@@ -64,6 +64,7 @@ void BackEnd::loginUser(const Params& params) {
     std::string password = param(params, "password");
     Ordered body = {{"email", login}, {"passWord", password}};
     engine::HttpRequest req;
+    req.maxReplyBytes = engine::kReplyLimitBytes;
     req.method = "POST";
     req.url = url("/user/login");
     req.headers = {{"Content-Type", "application/json"}};
@@ -95,6 +96,7 @@ void BackEnd::registerUser(const Params& params) {
     std::string user = param(params, "username"), email = param(params, "email"), password = param(params, "password");
     Ordered body = {{"userName", user}, {"email", email}, {"passWord", password}};
     engine::HttpRequest req;
+    req.maxReplyBytes = engine::kReplyLimitBytes;
     req.method = "POST";
     req.url = url("/user/register");
     req.headers = {{"Content-Type", "application/json"}};
@@ -131,6 +133,7 @@ void BackEnd::registerChild(const Params& params) {
     Ordered body = {{"parentId", parentID.value_or("")}, {"childName", name}, {"birthday", birthday},
                     {"avatarId", avatar}};
     engine::HttpRequest req;
+    req.maxReplyBytes = engine::kReplyLimitBytes;
     req.method = "POST";
     req.url = url("/child/add");
     req.headers = {{"Content-Type", "application/json"}};
@@ -152,6 +155,7 @@ void BackEnd::registerChild(const Params& params) {
 
 void BackEnd::getUser(const std::string& password) {
     engine::HttpRequest req;
+    req.maxReplyBytes = engine::kReplyLimitBytes;
     req.url = url("/user/get/?userId=" + engine::Http::encode(parentID.value_or("")));
     router_.app().engine().http().request(std::move(req), [this, password](const engine::HttpReply& r) {
         auto j = parsed(r);
@@ -163,6 +167,7 @@ void BackEnd::getUser(const std::string& password) {
 
 void BackEnd::getChild() {
     engine::HttpRequest req;
+    req.maxReplyBytes = engine::kReplyLimitBytes;
     req.url = url("/child/list?userId=" + engine::Http::encode(parentID.value_or("")));
     App& app = router_.app();
     app.engine().http().request(std::move(req), [this, &app](const engine::HttpReply& r) {
@@ -192,6 +197,7 @@ void BackEnd::download(const std::string& name) {
     // The engine writes a temporary file and renames it only on a 2xx answer, so a good
     // cached picture is never replaced by an error page.
     req.downloadTo = app.engine().platform().cachesDir() / name;
+    req.maxReplyBytes = engine::kPictureLimitBytes;
     app.engine().http().request(std::move(req), [&app](const engine::HttpReply& r) {
         if (!r.ok()) app.log("Network error - download failed");
     });
@@ -202,6 +208,7 @@ void BackEnd::retrieveReccomended() {
     bool android = app.engine().platform().systemName() == "Android";
     app.engine().analytics().logEvent(android ? "Android Feed Called" : "iOS Feed Called");
     engine::HttpRequest req;
+    req.maxReplyBytes = engine::kReplyLimitBytes;
     req.url = app.config().qvFeedBase +
               (android ? "/recommendation/recommendationfeedandroid.json" : "/recommendation/recommendationfeed.json");
     app.engine().http().request(std::move(req), [this, &app](const engine::HttpReply& r) {

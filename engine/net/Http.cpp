@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cmath>
 #include <condition_variable>
 #include <fstream>
 #include <map>
@@ -47,6 +48,7 @@ std::string errorName(CURLcode code) {
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CERTPROBLEM: return "certificate";
     case CURLE_GOT_NOTHING: return "empty reply";
+    case CURLE_FILESIZE_EXCEEDED: return kTooLargeError;
     default: return curl_easy_strerror(code);
     }
 }
@@ -112,6 +114,7 @@ struct Job {
     HttpReply reply;
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
+    bool tooLarge = false;  // the body went beyond req.maxReplyBytes
 };
 
 // The worker thread and what the event loop and the worker share. The callbacks are only
@@ -139,8 +142,15 @@ struct Http::Worker {
     }
 
     static size_t onBody(char* data, size_t size, size_t n, void* user) {
-        static_cast<Job*>(user)->reply.body.append(data, size * n);
-        return size * n;
+        auto* job = static_cast<Job*>(user);
+        size_t bytes = size * n;
+        if (bytes > job->req.maxReplyBytes - std::min(job->reply.body.size(), job->req.maxReplyBytes)) {
+            // Returning short makes curl end the transfer at once.
+            job->tooLarge = true;
+            return 0;
+        }
+        job->reply.body.append(data, bytes);
+        return bytes;
     }
 
     static size_t onHeader(char* data, size_t size, size_t n, void* user) {
@@ -174,9 +184,13 @@ struct Http::Worker {
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        long ms = static_cast<long>(std::max(1.0, r.timeoutSeconds * 1000.0));
+        // A time that is no positive number falls back to the default; a day at most.
+        double seconds = std::isfinite(r.timeoutSeconds) && r.timeoutSeconds > 0 ? std::min(r.timeoutSeconds, 86400.0) : 15.0;
+        long ms = static_cast<long>(std::max(1.0, seconds * 1000.0));
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
+        // Refused before the body comes when the announced length is already too long.
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxReplyBytes));
         if (r.method == "HEAD") {
             curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
         } else if (r.method != "GET" || !r.body.empty()) {
@@ -278,7 +292,7 @@ struct Http::Worker {
                     job->reply.status = 0;
                     job->reply.headers.clear();
                     job->reply.body.clear();
-                    job->reply.error = errorName(msg->data.result);
+                    job->reply.error = job->tooLarge ? kTooLargeError : errorName(msg->data.result);
                 }
                 deliver(std::move(job));
             }

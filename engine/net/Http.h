@@ -12,6 +12,9 @@
 //   req.body = R"({"a":1})";
 //   engine.http().request(std::move(req), [](const HttpReply& r) { if (r.ok()) ...; });
 //
+// Every reply has a byte limit (1 MB unless the request says otherwise): a longer body is cut
+// off while it arrives and the reply is the error "too large", with nothing written.
+//
 // Certificate checks are always on and cannot be switched off. Destroying the client (the
 // Engine destroys its own first) cancels everything pending: no callback runs afterwards.
 #include <cstdint>
@@ -27,6 +30,12 @@ namespace engine {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+// Byte limits of reply bodies: feeds and other replies, and pictures.
+inline constexpr std::size_t kReplyLimitBytes = 1024 * 1024;
+inline constexpr std::size_t kPictureLimitBytes = 5 * 1024 * 1024;
+// The error of a reply whose body went beyond its request's limit.
+inline constexpr const char* kTooLargeError = "too large";
+
 struct HttpRequest {
     std::string method = "GET";  // any verb: GET, POST, PUT, DELETE, ...
     std::string url;
@@ -41,6 +50,9 @@ struct HttpRequest {
     std::filesystem::path downloadTo;
     // The whole exchange must finish within this time, or the reply is the error "timeout".
     double timeoutSeconds = 15.0;
+    // The body may hold at most this many bytes; the transfer stops as soon as it would hold
+    // more (or as soon as the announced length says it will).
+    std::size_t maxReplyBytes = kReplyLimitBytes;
 };
 
 struct HttpReply {

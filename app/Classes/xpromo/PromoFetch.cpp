@@ -74,12 +74,14 @@ void PromoFetch::fetchFeed(const std::string& path, const std::string& cacheName
                            std::function<void(const FeedResult&)> done) {
     engine::HttpRequest req;
     req.url = app_.config().promoFeedBase + path;
+    req.maxReplyBytes = kMaxFeedBytes;
     send(std::move(req), [this, cacheName, shape = std::move(shape), done = std::move(done)](const engine::HttpReply& r) {
         FeedResult result;
         result.httpStatus = r.status;
         result.error = r.error;
         result.bytes = r.body.size();
         if (!r.ok()) {
+            if (r.error == engine::kTooLargeError) result.status = FeedStatus::TooLarge;
             done(result);
             return;
         }
@@ -119,6 +121,7 @@ void PromoFetch::downloadPic(const std::string& url, const std::string& name, st
     engine::HttpRequest req;
     req.url = url;
     req.downloadTo = folder() / name;
+    req.maxReplyBytes = engine::kPictureLimitBytes;
     send(std::move(req), [done = std::move(done)](const engine::HttpReply& r) { done(r.ok()); });
 }
 

@@ -3,10 +3,13 @@
 #include "engine/core/Engine.h"
 #include "Pump.h"
 #include "RecordingServer.h"
+#include "TlsServer.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -148,14 +151,115 @@ TEST_F(HttpFixture, FailuresAreErrorReplies) {
     }
 }
 
-TEST_F(HttpFixture, CertificatesAreChecked) {
-    // A plain HTTP server spoken to over TLS fails the handshake: never a success.
+TEST(HttpCertificates, SelfSignedServerIsRefused) {
+    testsupport::TlsServer tls;
+    ASSERT_TRUE(tls.valid());
+    // The server does speak TLS: a client that skips the check gets its answer.
+    {
+        httplib::SSLClient probe("127.0.0.1", tls.port());
+        probe.enable_server_certificate_verification(false);
+        auto res = probe.Get("/probe");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 200);
+    }
+    ASSERT_EQ(tls.served(), 1);
+    Engine engine{EngineOptions{}};
+    std::optional<HttpReply> got;
     HttpRequest req;
-    req.url = "https://127.0.0.1:" + std::to_string(server.port()) + "/x";
-    auto reply = run(req);
-    ASSERT_TRUE(reply);
-    EXPECT_FALSE(reply->ok());
-    EXPECT_FALSE(reply->error.empty());
+    req.url = tls.base() + "/x";
+    engine.http().request(req, [&](const HttpReply& r) { got = r; });
+    ASSERT_TRUE(pumpUntil(engine, [&] { return got.has_value(); }));
+    EXPECT_FALSE(got->ok());
+    EXPECT_EQ(got->status, 0);
+    EXPECT_EQ(got->error, "certificate");
+    EXPECT_TRUE(got->body.empty());
+    EXPECT_EQ(tls.served(), 1) << "the request went through an unchecked certificate";
+}
+
+// A server that sends `total` bytes (or without end when total is 0), announced with a
+// Content-Length or streamed in chunks without one.
+struct BulkServer {
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    std::atomic<size_t> sent{0};
+    BulkServer() {
+        server.Get(R"(/len/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::string(std::stoul(req.matches[1]), 'x'), "application/json");
+        });
+        server.Get(R"(/stream/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
+            size_t total = std::stoul(req.matches[1]);
+            res.set_chunked_content_provider("application/json", [this, total](size_t offset, httplib::DataSink& sink) {
+                if (total && offset >= total) {
+                    sink.done();
+                    return true;
+                }
+                size_t n = total ? std::min<size_t>(64 * 1024, total - offset) : 64 * 1024;
+                std::string chunk(n, 'y');
+                if (!sink.write(chunk.data(), chunk.size())) return false;
+                sent += n;
+                return true;
+            });
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~BulkServer() {
+        server.stop();
+        if (thread.joinable()) thread.join();
+    }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+};
+
+TEST(HttpReplyLimit, LongBodiesAreCutOffWhileArriving) {
+    BulkServer bulk;
+    TempDir dir;
+    const size_t mb = 1024 * 1024;
+    struct Case {
+        std::string path;
+        size_t limit;
+        bool download;
+        bool tooLarge;
+    };
+    const std::vector<Case> cases = {
+        {"/len/" + std::to_string(2 * mb), kReplyLimitBytes, false, true},
+        {"/stream/" + std::to_string(2 * mb), kReplyLimitBytes, false, true},
+        {"/stream/0", kReplyLimitBytes, false, true},  // without end: only an abort ends it
+        {"/len/" + std::to_string(2 * mb), kReplyLimitBytes, true, true},
+        {"/stream/" + std::to_string(2 * mb), kReplyLimitBytes, true, true},
+        {"/len/" + std::to_string(kReplyLimitBytes), kReplyLimitBytes, false, false},
+        {"/stream/" + std::to_string(kReplyLimitBytes), kReplyLimitBytes, false, false},
+        {"/len/" + std::to_string(4 * mb), kPictureLimitBytes, true, false},
+        {"/stream/" + std::to_string(6 * mb), kPictureLimitBytes, true, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + (c.download ? " to a file" : ""));
+        Engine engine{EngineOptions{}};
+        auto file = dir / ("got" + std::to_string(n++) + ".bin");
+        HttpRequest req;
+        req.url = bulk.url(c.path);
+        req.maxReplyBytes = c.limit;
+        req.timeoutSeconds = 20;
+        if (c.download) req.downloadTo = file;
+        std::optional<HttpReply> got;
+        engine.http().request(req, [&](const HttpReply& r) { got = r; });
+        ASSERT_TRUE(pumpUntil(engine, [&] { return got.has_value(); }, 25));
+        if (c.tooLarge) {
+            EXPECT_EQ(got->error, kTooLargeError);
+            EXPECT_FALSE(got->ok());
+            EXPECT_TRUE(got->body.empty());
+            EXPECT_FALSE(std::filesystem::exists(file));
+            auto part = file;
+            part += ".part";
+            EXPECT_FALSE(std::filesystem::exists(part));
+        } else {
+            EXPECT_TRUE(got->ok()) << got->error;
+            size_t size = c.download ? std::filesystem::file_size(file) : got->body.size();
+            EXPECT_EQ(size, std::stoul(c.path.substr(c.path.rfind('/') + 1)));
+        }
+    }
 }
 
 TEST_F(HttpFixture, RepliesArriveOnTheEventLoopOnly) {

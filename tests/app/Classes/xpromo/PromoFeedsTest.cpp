@@ -128,8 +128,10 @@ TEST(NetworkChecker, LogsTheFeedsLastUpdateOrTheFailure) {
         CheckerRun r(rig);
         ASSERT_TRUE(r.run()) << c.what;
         auto lines = c.logLines;
+        // A body beyond the feed limit is cut off as it arrives: none of it is kept.
         if (c.reply.status == 200)
-            lines.push_back("Download complete, total bytes transferred: " + std::to_string(c.reply.body.size()));
+            lines.push_back("Download complete, total bytes transferred: " +
+                            std::to_string(c.reply.body.size() > engine::kReplyLimitBytes ? 0 : c.reply.body.size()));
         for (const auto& line : lines) EXPECT_EQ(rig.logged(line), 1u) << c.what << ": " << line;
         EXPECT_EQ(r.checker.group->numChildren(), 0u);
     }
