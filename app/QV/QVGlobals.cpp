@@ -1,13 +1,17 @@
 #include "QV/QVGlobals.h"
 
 #include "App.h"
+#include "engine/platform/Log.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 namespace QV {
 
 namespace {
-const char* const kProtected[] = {"userPassword", "userSessionToken"};
+const char* const kProtected[] = {"userPassword", "userSessionToken", kRestSessionTokenKey};
 
 nlohmann::json zeroGameScores() {
     return {{"shapesTotal", 0}, {"shapesCorrect", 0}, {"lettersTotal", 0},
@@ -20,6 +24,65 @@ std::string text(const engine::Box& box, const char* key) {
     return v.is_string() ? v.get<std::string>() : v.dump();
 }
 }  // namespace
+
+namespace {
+std::string lowered(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+// Four decimal parts 0..255 of which the first is 127.
+bool isLoopbackV4(std::string_view host) {
+    int parts = 0;
+    size_t at = 0;
+    while (at <= host.size()) {
+        size_t dot = host.find('.', at);
+        std::string_view part = host.substr(at, dot == std::string_view::npos ? std::string_view::npos : dot - at);
+        if (part.empty() || part.size() > 3 || !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        int value = std::stoi(std::string(part));
+        if (value > 255 || (parts == 0 && value != 127)) return false;
+        ++parts;
+        if (dot == std::string_view::npos) break;
+        at = dot + 1;
+    }
+    return parts == 4;
+}
+}  // namespace
+
+bool isLoopbackHost(std::string_view host) {
+    std::string h = lowered(host);
+    if (!h.empty() && h.back() == '.') h.pop_back();
+    return h == "localhost" || h == "[::1]" || h == "::1" || isLoopbackV4(h);
+}
+
+std::string checkedParseBase(const std::string& setting, const std::string& value, const std::string& fallback,
+                             engine::Logger& log) {
+    std::string lower = lowered(value);
+    auto authority = [&](size_t from) {
+        std::string_view rest = std::string_view(value).substr(from);
+        rest = rest.substr(0, rest.find_first_of("/?#"));
+        // The host is what follows any user part; an IPv6 host keeps its brackets.
+        if (auto at = rest.rfind('@'); at != std::string_view::npos) rest = rest.substr(at + 1);
+        if (!rest.empty() && rest.front() == '[') return rest.substr(0, rest.find(']') + 1);
+        return rest.substr(0, rest.find(':'));
+    };
+    bool ok = false;
+    if (lower.rfind("https://", 0) == 0) ok = !authority(8).empty();
+    else if (lower.rfind("http://", 0) == 0) ok = isLoopbackHost(authority(7));
+    if (ok) return value;
+    log.log(setting + " refused: a back-end address must be https (plain http only for a loopback host); using " +
+            fallback);
+    return fallback;
+}
+
+double checkedParseTimeout(double value, double fallback, engine::Logger& log) {
+    if (std::isfinite(value) && value > 0) return value;
+    log.log("PEMDOR_PARSE_TIMEOUT_SECONDS refused: not a positive number of seconds; using " +
+            std::to_string(static_cast<int>(fallback)));
+    return fallback;
+}
 
 bool isProtectedKey(const std::string& key) {
     for (const char* k : kProtected)

@@ -10,14 +10,22 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class App;
+
+namespace engine {
+class Logger;
+}
 
 namespace QV {
 
 inline constexpr const char* kNoPasswordSet = "qv globals no password set";
 inline constexpr const char* kNoSessionTokenSet = "qv globals no sessionToken set";
 inline constexpr const char* kGameName = "Pemdor Grade 3";
+// The session token of the REST client's own Parse application (userSessionToken is the
+// back-end controller's); protected like it.
+inline constexpr const char* kRestSessionTokenKey = "parseRestSessionToken";
 
 class QVGlobals {
 public:
@@ -45,6 +53,16 @@ private:
     std::unique_ptr<engine::Box> ztLevels_;
     std::string language_;
 };
+
+// The back-end settings as the Parse clients take them. A base address is https, or http
+// only on a loopback host (test servers); a timeout is a positive number of seconds. A
+// setting that is neither is refused with one log line naming the setting (never its
+// value's secrets: an address only), and the built-in default is used instead.
+std::string checkedParseBase(const std::string& setting, const std::string& value, const std::string& fallback,
+                             engine::Logger& log);
+double checkedParseTimeout(double value, double fallback, engine::Logger& log);
+// "localhost", an address 127.x.x.x or "::1"; the host as it appears in an address.
+bool isLoopbackHost(std::string_view host);
 
 // The keys that never reach a box file or the log.
 bool isProtectedKey(const std::string& key);

@@ -1,7 +1,9 @@
 #pragma once
 // The real Parse servers that ./test.sh starts on loopback and announces through the
 // PEMDOR_TEST_PARSE_* variables (application 1 for the back-end controller, application 2 for
-// the REST client). Tests that need them skip when they are absent.
+// the REST client). Tests that need them skip when they are absent, except where the peers
+// must be there: ./test.sh sets PEMDOR_TEST_PEERS_REQUIRED=1, and a missing peer then fails
+// the test (LIVEPARSE_REQUIRE).
 #include "config.h"
 
 #include <chrono>
@@ -25,6 +27,21 @@ inline std::string unique(const std::string& stem) {
 
 inline bool available() { return !env("PEMDOR_TEST_PARSE_URL_1").empty() && !env("PEMDOR_TEST_PARSE_URL_2").empty(); }
 
+// True where a missing peer is a failure, not a reason to skip.
+inline bool required() {
+    std::string v = env("PEMDOR_TEST_PEERS_REQUIRED");
+    return !v.empty() && v != "0";
+}
+
+// Why the named servers cannot be used ("" when they can): which=1 or 2 for one application,
+// 0 for both.
+inline std::string missing(int which = 0) {
+    bool one = !env("PEMDOR_TEST_PARSE_URL_1").empty(), two = !env("PEMDOR_TEST_PARSE_URL_2").empty();
+    if ((which == 1 && one) || (which == 2 && two) || (which == 0 && one && two)) return "";
+    return std::string("no Parse test server: PEMDOR_TEST_PARSE_URL_") + (which == 0 ? "1/2" : std::to_string(which)) +
+           " unset (./test.sh starts them)";
+}
+
 // Points both applications of c at the test servers.
 inline void useServers(AppConfig& c) {
     c.parseControllerBase = env("PEMDOR_TEST_PARSE_URL_1");
@@ -36,3 +53,13 @@ inline void useServers(AppConfig& c) {
 }
 
 }  // namespace liveparse
+
+// At the top of a live test (or its fixture's SetUp): skips it without the servers, or fails
+// it when they must be there.
+#define LIVEPARSE_REQUIRE(...)                                                      \
+    do {                                                                            \
+        if (std::string why_ = ::liveparse::missing(__VA_ARGS__); !why_.empty()) { \
+            if (::liveparse::required()) FAIL() << why_;                            \
+            GTEST_SKIP() << why_;                                                   \
+        }                                                                           \
+    } while (0)

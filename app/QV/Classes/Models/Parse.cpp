@@ -2,16 +2,30 @@
 
 #include "App.h"
 #include "QV/QVGlobals.h"
+#include "engine/core/JsonRead.h"
+
+#include <algorithm>
 
 namespace QV::Classes::Models {
 
 using nlohmann::json;
+namespace jr = engine::jsonread;
 
 namespace {
 constexpr const char* kSignUpOverlay = "QV.scenesignupoverlay";
 
+constexpr size_t kLoggedBodyChars = 1000;
+
 bool realId(const std::string& id) {
     return !id.empty() && id != "qv globals no id set" && id != "objectId";
+}
+
+// A list of texts, else an empty list.
+json textList(const json& rec, const char* key) {
+    const json* list = jr::array(rec, key);
+    if (!list || !std::all_of(list->begin(), list->end(), [](const json& v) { return v.is_string(); }))
+        return json::array();
+    return *list;
 }
 
 std::string seg(const std::string& s) { return engine::Http::encode(s); }
@@ -21,23 +35,26 @@ json relationTo(const std::string& className, const std::string& id) {
 }
 }  // namespace
 
-Parse::Parse(App& app, QVGlobals* globals) : app_(app), globals_(globals) {}
+Parse::Parse(App& app, QVGlobals* globals) : app_(app), globals_(globals) {
+    const AppConfig defaults;
+    auto& log = app.engine().log();
+    base_ = checkedParseBase("PEMDOR_PARSE_REST_BASE", app.config().parseRestBase, defaults.parseRestBase, log);
+    while (!base_.empty() && base_.back() == '/') base_.pop_back();
+    timeout_ = checkedParseTimeout(app.config().parseTimeoutSeconds, defaults.parseTimeoutSeconds, log);
+}
 
 Parse::~Parse() {
     for (auto id : pending_) app_.engine().http().cancel(id);
 }
 
 std::string Parse::parentId() const {
-    auto& qv = *app_.qvSettings;
-    std::string id = qv.getString("userId");
-    if (realId(id)) return id;
-    id = qv.getString("userObjectId");
+    // Only this application's own id: the controller's user id means nothing here.
+    std::string id = jr::strOr(app_.qvSettings->data(), "userId");
     return realId(id) ? id : "";
 }
 
 std::string Parse::sessionToken() const {
-    std::string t = app_.qvSettings->getString("userSessionToken");
-    return t == kNoSessionTokenSet ? "" : t;
+    return jr::strOr(app_.qvSettings->data(), kRestSessionTokenKey);
 }
 
 void Parse::save() {
@@ -52,8 +69,9 @@ void Parse::logReply(const std::string& what, const engine::HttpReply& reply) {
         return;
     }
     // Stored files' addresses carry the application id: keys and the token are cut out.
-    std::string body = reply.body;
-    for (const std::string& secret : {app_.config().parseRestAppId, app_.config().parseRestRestKey, sessionToken()}) {
+    std::string body = reply.body.size() > kLoggedBodyChars ? reply.body.substr(0, kLoggedBodyChars) + "..." : reply.body;
+    for (const std::string& secret : {app_.config().parseRestAppId, app_.config().parseRestRestKey, sessionToken(),
+                                      jr::strOr(app_.qvSettings->data(), "userSessionToken")}) {
         if (secret.empty()) continue;
         for (size_t at = body.find(secret); at != std::string::npos; at = body.find(secret, at))
             body.replace(at, secret.size(), "...");
@@ -64,18 +82,16 @@ void Parse::logReply(const std::string& what, const engine::HttpReply& reply) {
 void Parse::send(const std::string& method, const std::string& path, const std::string& body, Handler h,
                  const std::string& contentType, std::filesystem::path upload) {
     const auto& c = app_.config();
-    std::string base = c.parseRestBase;
-    while (!base.empty() && base.back() == '/') base.pop_back();
     engine::HttpRequest req;
     req.method = method;
-    req.url = base + path;
+    req.url = base_ + path;
     req.headers = {{"X-Parse-Application-Id", c.parseRestAppId},
                    {"X-Parse-REST-API-Key", c.parseRestRestKey},
                    {"Content-Type", contentType}};
     if (auto token = sessionToken(); !token.empty()) req.headers.emplace_back("X-Parse-Session-Token", token);
     req.body = body;
     req.uploadFile = std::move(upload);
-    req.timeoutSeconds = c.parseTimeoutSeconds;
+    req.timeoutSeconds = timeout_;
     auto id = std::make_shared<engine::HttpRequestId>(0);
     *id = app_.engine().http().request(std::move(req), [this, id, h = std::move(h)](const engine::HttpReply& reply) {
         pending_.erase(*id);
@@ -101,50 +117,56 @@ void Parse::saveChildResults(const std::string& name, const std::string& age, co
          });
 }
 
-void Parse::storeAccount(const json& user) {
+bool Parse::storeAccount(const json& reply, const std::string& username, const std::string& email) {
+    auto id = jr::str(reply, "objectId");
+    auto token = jr::str(reply, "sessionToken");
+    if (!id || id->empty() || !token || token->empty()) return false;
     auto& qv = *app_.qvSettings;
-    qv["userName"] = user.value("username", "");
-    qv["email"] = user.value("email", "");
-    qv["userId"] = user.value("objectId", "");
-    qv["userSessionToken"] = user.value("sessionToken", "");
+    qv["userName"] = username;
+    qv["email"] = email;
+    qv["userId"] = *id;
+    qv[kRestSessionTokenKey] = *token;
     qv["isLoggedIn"] = true;
     save();
+    return true;
 }
 
 void Parse::registerNewUser(const json& user, Done done) {
     app_.log("Parse register new user function fired");
     send("POST", "/1/users", user.dump(), [this, user, done](const ParseResult& r, const engine::HttpReply&) {
-        // The reply carries the session token: only its status is logged.
-        auto& scenes = app_.engine().scenes();
-        if (scenes.overlay() && scenes.overlay()->name() == kSignUpOverlay)
-            scenes.hideOverlay(engine::Effect::SlideLeft, 500);
-        bool good = !r.error && r.response.contains("objectId") && r.response.contains("sessionToken");
-        if (good) {
-            // The reply has no user name or e-mail: they come from the request.
-            json account = r.response;
-            account["username"] = user.value("username", "");
-            account["email"] = user.value("email", "");
-            storeAccount(account);
-            app_.engine().system().dispatch("registrationSuccessful", "");
-            emailClient(user.value("email", ""));
-        } else {
-            app_.log("sign-up failed, status " + std::to_string(r.status) +
-                     (r.response.contains("code") ? ", code " + r.response["code"].dump() : ""));
-        }
-        if (done) done(r);
+        onSignUp(user, r, done);
     });
+}
+
+void Parse::onSignUp(const json& user, const ParseResult& r, Done done) {
+    // The reply carries the session token: only its status is logged.
+    auto& scenes = app_.engine().scenes();
+    if (scenes.overlay() && scenes.overlay()->name() == kSignUpOverlay) scenes.hideOverlay(engine::Effect::SlideLeft, 500);
+    // The reply has no user name or e-mail: they come from the request.
+    std::string email = jr::strOr(user, "email");
+    if (!r.error && storeAccount(r.response, jr::strOr(user, "username"), email)) {
+        app_.engine().system().dispatch("registrationSuccessful", "");
+        emailClient(email);
+    } else {
+        auto code = jr::integer(r.response, "code");
+        app_.log("sign-up failed, status " + std::to_string(r.status) +
+                 (code ? ", code " + std::to_string(*code) : r.error ? "" : ", the reply has no user id and session"));
+    }
+    if (done) done(r);
 }
 
 void Parse::login(const std::string& username, const std::string& password, Done done) {
     app_.log("Parse login function fired");
     // A JSON body, so the password never appears in a URL or a server's access log.
     send("POST", "/1/login", json{{"username", username}, {"password", password}}.dump(),
-         [this, done](const ParseResult& r, const engine::HttpReply& reply) {
-             bool good = !r.error && r.response.contains("objectId") && r.response.contains("sessionToken");
-             if (good) storeAccount(r.response);
-             app_.log("log-in status " + std::to_string(reply.status) + (reply.error.empty() ? "" : " (" + reply.error + ")"));
-             if (done) done(r);
-         });
+         [this, done](const ParseResult& r, const engine::HttpReply& reply) { onLogIn(r, reply, done); });
+}
+
+void Parse::onLogIn(const ParseResult& r, const engine::HttpReply& reply, Done done) {
+    bool stored = !r.error && storeAccount(r.response, jr::strOr(r.response, "username"), jr::strOr(r.response, "email"));
+    app_.log("log-in status " + std::to_string(reply.status) + (reply.error.empty() ? "" : " (" + reply.error + ")") +
+             (!r.error && !stored ? ": the reply has no user id and session; nothing stored" : ""));
+    if (done) done(r);
 }
 
 void Parse::addAChildToParentAccount(const std::string&, const std::string& childName, const std::string& sex,
@@ -159,21 +181,28 @@ void Parse::addAChildToParentAccount(const std::string&, const std::string& chil
     json body = {{"childName", childName}, {"sex", sex},          {"birthDate", birthDate},
                  {"avatar", avatar},       {"Child", relationTo("User", parent)}, {"ACL", parseOwnerAcl(parent)}};
     send("POST", "/1/classes/Child", body.dump(), [this, childName, sex, done](const ParseResult& r, const engine::HttpReply& reply) {
-        auto& qv = *app_.qvSettings;
-        if (!qv["childrensObjects"].is_array()) qv["childrensObjects"] = json::array();
-        logReply("add a child", reply);
-        app_.log("new child entry at " + std::to_string(qv["childrensObjects"].size() + 1));
-        if (!r.error && r.response.contains("objectId")) {
-            qv["childrensObjects"].push_back(json::array({childName, nullptr, 1, r.response["objectId"], sex}));
-        }
-        if (done) done(r);
+        onNewChild(childName, sex, r, reply, done);
     });
+}
+
+void Parse::onNewChild(const std::string& childName, const std::string& sex, const ParseResult& r,
+                       const engine::HttpReply& reply, Done done) {
+    auto& qv = *app_.qvSettings;
+    if (!qv["childrensObjects"].is_array()) qv["childrensObjects"] = json::array();
+    logReply("add a child", reply);
+    app_.log("new child entry at " + std::to_string(qv["childrensObjects"].size() + 1));
+    if (!r.error) {
+        auto id = jr::str(r.response, "objectId");
+        if (id && !id->empty()) qv["childrensObjects"].push_back(json::array({childName, nullptr, 1, *id, sex}));
+        else app_.log("add a child: the reply has no record id; nothing added");
+    }
+    if (done) done(r);
 }
 
 void Parse::updateAvatarRecord(const std::string& childId, int avatar, Done done) {
     app_.log("Parse update avatar record function fired");
     std::string path = "/1/classes/Child/" + seg(childId);
-    app_.log("request " + app_.config().parseRestBase + path);
+    app_.log("request " + base_ + path);
     send("PUT", path, json{{"avatar", avatar}}.dump(), [this, done](const ParseResult& r, const engine::HttpReply& reply) {
         logReply("update avatar record", reply);
         if (done) done(r);
@@ -184,7 +213,7 @@ void Parse::createGameRecord(const std::string& gameName, const std::string& chi
     app_.log("Parse create game record function fired");
     json body = {{"gameName", gameName}, {"childObject", childId}, {"Child", relationTo("Child", childId)}};
     for (const char* k : {"shapesTotal", "shapesCorrect", "lettersTotal", "lettersCorrect", "colorsTotal", "colorsCorrect"})
-        body[k] = counters.value(k, 0);
+        body[k] = counters.contains(k) && counters[k].is_number() ? counters[k] : json(0);
     if (auto parent = parentId(); !parent.empty()) body["ACL"] = parseOwnerAcl(parent);
     send("POST", "/1/classes/GameScores", body.dump(), [this, done](const ParseResult& r, const engine::HttpReply& reply) {
         logReply("create game record", reply);
@@ -206,7 +235,7 @@ void Parse::updateRecord(const std::string& className, const std::string& record
                          const std::string& imageUrl, const json& object, const std::string& postedBy, Done done) {
     app_.log("Parse update record function fired");
     std::string path = "/1/classes/" + seg(className) + "/" + seg(recordId);
-    app_.log("request " + app_.config().parseRestBase + path);
+    app_.log("request " + base_ + path);
     json body = {{"name", name}, {"imageUrl", imageUrl}, {"postedBy", postedBy}, {"object", object}};
     send("PUT", path, body.dump(), [this, done](const ParseResult& r, const engine::HttpReply& reply) {
         logReply("update record", reply);
@@ -218,7 +247,7 @@ void Parse::updateArray(const std::string& className, const std::string& recordI
                         const json& values, Done done) {
     app_.log("Parse update array function fired");
     std::string path = "/1/classes/" + seg(className) + "/" + seg(recordId);
-    app_.log("request " + app_.config().parseRestBase + path);
+    app_.log("request " + base_ + path);
     json body = {{field, {{"__op", "AddUnique"}, {"objects", values}}}};
     send("PUT", path, body.dump(), [this, done](const ParseResult& r, const engine::HttpReply& reply) {
         logReply("update array", reply);
@@ -254,24 +283,41 @@ void Parse::getRecordsWithRelationship(const std::string& className, const std::
     json where = {{"Child", parsePointer("User", parent)}};
     app_.log("constraint " + where.dump());
     send("GET", "/1/classes/" + seg(className) + "?where=" + engine::Http::encode(where.dump()), "",
-         [this, done](const ParseResult& r, const engine::HttpReply& reply) {
-             logReply("get records with relationship", reply);
-             if (!r.error && r.response.contains("results") && r.response["results"].is_array()) {
-                 json list = json::array();
-                 for (const auto& rec : r.response["results"]) {
-                     json avatar = rec.contains("avatar") && !rec["avatar"].is_null() ? rec["avatar"] : json(1);
-                     list.push_back(json::array({rec.value("childName", json("")), rec.value("birthDate", json::array()),
-                                                 avatar, rec.value("objectId", json("")), rec.value("sex", json(""))}));
-                 }
-                 auto& qv = *app_.qvSettings;
-                 qv["childrensObjects"] = list;
-                 if (!list.empty()) app_.log("first child: " + list[0].dump());
-                 double n = static_cast<double>(list.size());
-                 double active = qv["activeChild"].is_number() ? qv["activeChild"].get<double>() : 1;
-                 qv["activeChild"] = n < 1 ? 1 : static_cast<int>(std::clamp(active, 1.0, n));
-             }
-             if (done) done(r);
-         });
+         [this, done](const ParseResult& r, const engine::HttpReply& reply) { onChildrenList(r, reply, done); });
+}
+
+void Parse::onChildrenList(const ParseResult& r, const engine::HttpReply& reply, Done done) {
+    logReply("get records with relationship", reply);
+    const json* results = r.error ? nullptr : jr::array(r.response, "results");
+    if (!r.error && !results) app_.log("children list: the reply has no list of results; nothing changed");
+    if (results) {
+        json list = json::array();
+        size_t skipped = 0;
+        for (const auto& rec : *results) {
+            // Only records with a record id make a child entry.
+            auto id = jr::str(rec, "objectId");
+            if (!id || id->empty()) {
+                ++skipped;
+                continue;
+            }
+            json avatar = 1;
+            if (auto n = jr::integer(rec, "avatar")) avatar = *n;
+            list.push_back(json::array({jr::strOr(rec, "childName"), textList(rec, "birthDate"), avatar, *id,
+                                        jr::strOr(rec, "sex")}));
+        }
+        if (list.empty() && skipped > 0) {
+            app_.log("children list: none of the " + std::to_string(skipped) + " results is a child record; nothing changed");
+        } else {
+            if (skipped > 0) app_.log("children list: " + std::to_string(skipped) + " results that are not child records skipped");
+            auto& qv = *app_.qvSettings;
+            if (!list.empty()) app_.log("first child: " + list[0].dump());
+            double n = static_cast<double>(list.size());
+            double active = jr::numOr(qv.data(), "activeChild", 1);
+            qv["childrensObjects"] = std::move(list);
+            qv["activeChild"] = n < 1 ? 1 : static_cast<int>(std::clamp(active, 1.0, n));
+        }
+    }
+    if (done) done(r);
 }
 
 void Parse::getRecordsWithArrayContaining(const std::string& className, const std::string& field, const json& values,
@@ -320,14 +366,35 @@ void Parse::uploadFileWithRecord(const std::string& filename, const std::string&
                                  const std::string& recordName, Done done) {
     app_.log("Parse upload file with record function fired");
     sendFile(filename, contentType, folder, [this, className, recordName, done](const ParseResult& r, const engine::HttpReply& reply) {
-        logReply("upload file with record", reply);
-        app_.log("call back responses done");
-        if (r.error) {
-            if (done) done(r);
-            return;
-        }
-        createRecord(className, recordName, r.response.value("url", ""), r.response.value("name", json("")), "Zub", done);
+        onStoredFile(className, recordName, r, reply, done);
     });
+}
+
+void Parse::onStoredFile(const std::string& className, const std::string& recordName, const ParseResult& r,
+                         const engine::HttpReply& reply, Done done) {
+    logReply("upload file with record", reply);
+    app_.log("call back responses done");
+    auto url = jr::str(r.response, "url");
+    auto name = jr::str(r.response, "name");
+    if (r.error || !url || !name) {
+        if (!r.error) app_.log("upload file with record: the reply has no stored name and address; no record made");
+        if (done) done(r);
+        return;
+    }
+    createRecord(className, recordName, *url, *name, "Zub", done);
+}
+
+void Parse::handleReply(Reply which, const engine::HttpReply& reply) {
+    auto r = decodeParseReply(reply);
+    switch (which) {
+    case Reply::SignUp:
+        onSignUp({{"username", "kim"}, {"password", "pw"}, {"email", "kim@example.org"}}, r, nullptr);
+        break;
+    case Reply::LogIn: onLogIn(r, reply, nullptr); break;
+    case Reply::NewChild: onNewChild("Kim", "girl", r, reply, nullptr); break;
+    case Reply::ChildrenList: onChildrenList(r, reply, nullptr); break;
+    case Reply::StoredFile: onStoredFile("Photo", "kim", r, reply, nullptr); break;
+    }
 }
 
 }  // namespace QV::Classes::Models

@@ -4,6 +4,10 @@
 // and handles the reply itself, writing what it learns into qvSettings. Operations return
 // nothing; `done`, when given, runs after the reply has been handled (for callers that must
 // know when it is over).
+//
+// This application keeps its own session: the token its own log-in or sign-up issued (the
+// protected key QV::kRestSessionTokenKey) and its own user id (`userId`). The back-end
+// controller's token and id belong to the other application and never go with a request here.
 #include "QV/Classes/Models/ParseControllerClient.h"
 
 #include <filesystem>
@@ -23,6 +27,8 @@ namespace QV::Classes::Models {
 class Parse {
 public:
     using Done = std::function<void(const ParseResult&)>;
+    // The requests whose replies change something.
+    enum class Reply { SignUp, LogIn, NewChild, ChildrenList, StoredFile };
 
     // globals saves the box with its secrets kept out of the file; without it the box is
     // saved directly.
@@ -62,21 +68,37 @@ public:
                               const std::filesystem::path& folder, const std::string& className,
                               const std::string& recordName, Done done = nullptr);
 
+    // Handles a reply as if it answered that request (made with fixed names, child "Kim",
+    // class "Photo"); for checks of the reply handling that need no network.
+    void handleReply(Reply which, const engine::HttpReply& reply);
+
 private:
     using Handler = std::function<void(const ParseResult&, const engine::HttpReply&)>;
     void send(const std::string& method, const std::string& path, const std::string& body, Handler h,
               const std::string& contentType = "application/json", std::filesystem::path upload = {});
     void sendFile(const std::string& filename, const std::string& contentType, const std::filesystem::path& folder,
                   Handler h);
-    // The parent's id: userId, else userObjectId; "" when neither is a real id.
+    // This application's user id (userId); "" when none is known.
     std::string parentId() const;
+    // The token this application issued; "" when there is none.
     std::string sessionToken() const;
-    void storeAccount(const nlohmann::json& user);
+    // Stores a log-in or sign-up reply's account; false (nothing stored) when the reply has
+    // no user id and session token as texts.
+    bool storeAccount(const nlohmann::json& reply, const std::string& username, const std::string& email);
+    void onSignUp(const nlohmann::json& user, const ParseResult& r, Done done);
+    void onLogIn(const ParseResult& r, const engine::HttpReply& reply, Done done);
+    void onNewChild(const std::string& childName, const std::string& sex, const ParseResult& r,
+                    const engine::HttpReply& reply, Done done);
+    void onChildrenList(const ParseResult& r, const engine::HttpReply& reply, Done done);
+    void onStoredFile(const std::string& className, const std::string& recordName, const ParseResult& r,
+                      const engine::HttpReply& reply, Done done);
     void save();
     void logReply(const std::string& what, const engine::HttpReply& reply);
 
     App& app_;
     QVGlobals* globals_;
+    std::string base_;  // without a trailing "/"
+    double timeout_ = 15;
     std::set<engine::HttpRequestId> pending_;
 };
 

@@ -44,6 +44,13 @@ public:
     ParseControllerClient& client() { return client_; }
     const std::string& lastWatchId() const { return watchId_; }
 
+    // The requests whose replies the controller acts on.
+    enum class Reply { LogIn, AutoLogIn, SignUp, NewChild, Relation, ChildrenList, Avatar, ScoreRecord, ScoreList,
+                       Watch, Upload, Attach };
+    // Handles a reply as if it answered that request (made with fixed names: user "kim",
+    // child "c1"); for checks of the reply handling that need no network.
+    void handleReply(Reply which, const engine::HttpReply& reply);
+
     // "YYYY-MM-DDT12:02:52.249Z" from the typed year, month and day.
     static std::string childDate(const std::string& year, const std::string& month, const std::string& day);
 
@@ -59,6 +66,19 @@ private:
     static bool hasSession(const ParseResult& r);
     // Keeps the session of a successful log-in (box, client), saves and asks for the children.
     void adoptSession(const ParseResult& r);
+
+    void onLogIn(const std::string& username, const std::string& password, const ParseResult& r);
+    void onAutoLogIn(const ParseResult& r);
+    void onSignUp(const std::string& username, const std::string& password, const ParseResult& r);
+    void onNewChild(const std::string& parent, const ParseResult& r);
+    void onRelation(const ParseResult& r);
+    void onChildrenList(const ParseResult& r);
+    void onAvatar(const std::string& child, const ParseResult& r);
+    void onScoreRecord(const ParseResult& r);
+    void onScoreList(const ParseResult& r);
+    void onWatch(const ParseResult& r);
+    void onUpload(const ParseResult& r);
+    void onAttach(const ParseResult& r);
 
     QVGlobals& globals_;
     ParseControllerClient client_;

@@ -1,5 +1,7 @@
 #include "QV/Classes/Models/ParseControllerClient.h"
 
+#include "engine/core/JsonRead.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -19,15 +21,40 @@ json parseOwnerAcl(const std::string& userId) {
     return {{userId, {{"read", true}, {"write", true}}}};
 }
 
+namespace {
+// Deeper than any reply of the service: such a body is refused before it is parsed, so that
+// nothing later walks an unbounded nesting.
+constexpr int kMaxReplyDepth = 64;
+
+bool nestedTooDeep(const std::string& text) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxReplyDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+}  // namespace
+
 ParseResult decodeParseReply(const engine::HttpReply& reply) {
     ParseResult r;
     r.status = reply.status;
-    if (!reply.error.empty()) {
+    if (!reply.error.empty() || nestedTooDeep(reply.body)) {
         r.error = true;
         return r;
     }
-    auto body = json::parse(reply.body, nullptr, false);
-    if (body.is_discarded() || !body.is_object()) {
+    auto body = engine::jsonread::parse(reply.body).value_or(json());
+    if (!body.is_object()) {
         r.error = true;
         return r;
     }
@@ -86,7 +113,9 @@ void ParseControllerClient::send(const std::string& what, const std::string& met
         if (r.error) {
             // One line: what failed and why, never the body (it may echo a token).
             std::string why = !reply.error.empty() ? reply.error
-                              : r.response.contains("code") ? "status " + std::to_string(reply.status) + ", code " + r.response["code"].dump()
+                              : engine::jsonread::integer(r.response, "code")
+                                  ? "status " + std::to_string(reply.status) + ", code " +
+                                        std::to_string(*engine::jsonread::integer(r.response, "code"))
                               : r.response.empty() ? "status " + std::to_string(reply.status) + ", no JSON record"
                                                    : "status " + std::to_string(reply.status);
             log_.log("parse: " + what + " failed (" + why + ")");
@@ -135,7 +164,7 @@ void ParseControllerClient::addRelation(const std::string& className, const std:
                                         const std::string& relation, const json& objects, ParseHandler h) {
     json pointers = json::array();
     for (const auto& o : objects)
-        pointers.push_back(parsePointer(o.value("className", ""), o.value("objectId", "")));
+        pointers.push_back(parsePointer(engine::jsonread::strOr(o, "className"), engine::jsonread::strOr(o, "objectId")));
     json body = {{relation, {{"__op", "AddRelation"}, {"objects", pointers}}}};
     updateObject(className, objectId, body, std::move(h));
 }

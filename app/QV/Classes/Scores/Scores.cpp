@@ -1,6 +1,7 @@
 #include "QV/Classes/Scores/Scores.h"
 
 #include "App.h"
+#include "engine/core/JsonRead.h"
 
 #include <cmath>
 
@@ -28,6 +29,8 @@ std::string Scores::key(int slot, const std::string& field) { return "score" + s
 
 namespace {
 
+namespace jr = engine::jsonread;
+
 engine::Json& sheet(engine::Box& qv, const char* name) {
     auto& scores = qv["scores"];
     if (!scores.is_object()) scores = engine::Json::object();
@@ -36,10 +39,7 @@ engine::Json& sheet(engine::Box& qv, const char* name) {
     return s;
 }
 
-double amount(const engine::Json& record, const std::string& k) {
-    auto it = record.find(k);
-    return it != record.end() && it->is_number() ? it->get<double>() : 0.0;
-}
+double amount(const engine::Json& record, const std::string& k) { return jr::numOr(record, k, 0.0); }
 
 // Whole amounts print without a fraction.
 std::string amountText(double v) {
@@ -109,15 +109,13 @@ void Scores::processDownloads() {
     for (const auto& record : downloads) {
         if (!record.is_object()) continue;
         for (int n = 1; n <= kSlots; ++n) {
-            auto name = record.find(key(n, "Name"));
-            if (name != record.end() && !name->is_null()) recorded[key(n, "Name")] = *name;
+            // Texts only: a name or category of another type counts as absent.
+            if (auto name = jr::str(record, key(n, "Name"))) recorded[key(n, "Name")] = *name;
             else recorded.erase(key(n, "Name"));
-            auto type = record.find(key(n, "Type"));
-            if (type == record.end() || *type != "binary") continue;
-            recorded[key(n, "Type")] = *type;
+            if (jr::strOr(record, key(n, "Type")) != "binary") continue;
+            recorded[key(n, "Type")] = "binary";
             for (const char* f : {"Category", "SubCategory"}) {
-                auto it = record.find(key(n, f));
-                if (it != record.end()) recorded[key(n, f)] = *it;
+                if (auto text = jr::str(record, key(n, f))) recorded[key(n, f)] = *text;
                 else recorded.erase(key(n, f));
             }
             for (const char* f : {"AmountTotal", "AmountCorrect"})

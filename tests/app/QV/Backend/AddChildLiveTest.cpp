@@ -17,7 +17,7 @@ namespace {
 }  // namespace
 
 TEST(AddChildLive, TheChildTypedInArrivesOnTheBackEnd) {
-    if (env("PEMDOR_TEST_PARSE_URL_1").empty()) GTEST_SKIP() << "no Parse test server: PEMDOR_TEST_PARSE_URL_1 unset";
+    LIVEPARSE_REQUIRE(1);
     HeadlessOptions opt;
     opt.config.parseControllerBase = env("PEMDOR_TEST_PARSE_URL_1");
     opt.config.parseControllerAppId = env("PEMDOR_TEST_PARSE_APP_ID_1");

@@ -42,8 +42,7 @@ struct LiveRun : ChildScreensRun {
 }  // namespace
 
 TEST(FamilyAccountLive, SignUpTwoChildrenNewAvatarLogOutAndLogInAgain) {
-    if (!liveparse::available())
-        GTEST_SKIP() << "no Parse test servers: PEMDOR_TEST_PARSE_URL_1/2 unset (./test.sh starts them)";
+    LIVEPARSE_REQUIRE();
     HeadlessOptions opt;
     liveparse::useServers(opt.config);
     LiveRun r(opt);

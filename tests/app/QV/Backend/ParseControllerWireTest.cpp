@@ -282,3 +282,39 @@ TEST(ControllerFaults, RefusedAutoLoginLogsOut) {
     EXPECT_NE(rig.allLog().find("error in autologin"), std::string::npos);
     EXPECT_EQ(rig.eventIndex("onQVState", "autoLoggedIn"), -1);
 }
+
+// The placeholder that stands in for "no password kept" is never sent as a password.
+TEST(ControllerFaults, AutoLoginWithoutAStoredPasswordSendsNothing) {
+    struct Case {
+        const char* what;
+        std::string user, password;
+    };
+    const Case cases[] = {
+        {"placeholder password", "parent", QV::kNoPasswordSet},
+        {"empty password (logged out)", "parent", ""},
+        {"placeholder user name", "qv globals no name set", "pw"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingServer server;
+        server.reply({200, R"({"objectId":"u1","sessionToken":"r:t"})"});
+        BackendRig rig(server.base(), server.base());
+        rig.qv()["userName"] = c.user;
+        rig.qv()["userPassword"] = c.password;
+        rig.qv()["isLoggedIn"] = true;
+        auto before = rig.qv().data();
+        rig.request("autoLogin");
+        ASSERT_TRUE(rig.settle());
+        EXPECT_TRUE(server.requests().empty());
+        EXPECT_EQ(rig.qv().data(), before);
+        EXPECT_EQ(rig.h->engine().log().count("automatic log-in: no stored user name and password"), 1u);
+    }
+    // A fresh box: the placeholder is what the set-up wrote.
+    RecordingServer server;
+    BackendRig rig(server.base(), server.base());
+    ASSERT_EQ(rig.qv().getString("userPassword"), QV::kNoPasswordSet);
+    rig.qv()["userName"] = "parent";
+    rig.request("autoLogin");
+    ASSERT_TRUE(rig.settle());
+    EXPECT_TRUE(server.requests().empty());
+}

@@ -23,8 +23,7 @@ struct ParseLive : ::testing::Test {
     std::vector<std::string> secrets;  // passwords and tokens that no log may hold
 
     void SetUp() override {
-        if (!liveparse::available())
-            GTEST_SKIP() << "no Parse test servers: PEMDOR_TEST_PARSE_URL_1/2 unset (./test.sh starts them)";
+        LIVEPARSE_REQUIRE();
         config.parseControllerAppId = env("PEMDOR_TEST_PARSE_APP_ID_1");
         config.parseControllerRestKey = env("PEMDOR_TEST_PARSE_REST_KEY_1");
         config.parseRestAppId = env("PEMDOR_TEST_PARSE_APP_ID_2");
@@ -200,7 +199,7 @@ TEST_F(ParseLive, RestClientAccountChildrenAvatarAndFiles) {
     EXPECT_EQ(rig.qv().getString("userName"), user);
     EXPECT_EQ(rig.qv().getString("email"), email);
     EXPECT_TRUE(rig.qv().getBool("isLoggedIn"));
-    secrets.push_back(rig.qv().getString("userSessionToken"));
+    secrets.push_back(rig.qv().getString(QV::kRestSessionTokenKey));
 
     done = false;
     rig.rest->login(user, password, [&](const auto&) { done = true; });
@@ -236,7 +235,7 @@ TEST_F(ParseLive, RestClientAccountChildrenAvatarAndFiles) {
     EXPECT_EQ(result->response["avatar"], 11);
 
     // An upload without a session, on the application that allows it.
-    rig.qv().erase("userSessionToken");
+    rig.qv().erase(QV::kRestSessionTokenKey);
     TempDir dir;
     std::ofstream(dir / "note.txt") << "hello";
     rig.rest->uploadFileWithRecord("note.txt", "text/plain", dir.path(), "Pictures", "first", wait());

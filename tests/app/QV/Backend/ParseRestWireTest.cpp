@@ -111,26 +111,48 @@ TEST_F(RestWire, RequestTable) {
     EXPECT_EQ(rig->allLog().find("RESTKEY2"), std::string::npos);
 }
 
-TEST_F(RestWire, SessionTokenIsSentWhenOneExists) {
-    rig->qv()["userSessionToken"] = "r:abc";
+TEST_F(RestWire, OnlyItsOwnSessionGoesWithItsRequests) {
+    // The back-end controller's session belongs to the other application.
+    auto& qv = rig->qv();
+    qv.erase("userId");
+    qv["userSessionToken"] = "r:controller";
+    qv["userObjectId"] = "u9";
     run([&](Parse::Done d) { rest().getAllRecords("K", d); });
-    ASSERT_EQ(server.requests().size(), 1u);
-    EXPECT_EQ(server.requests()[0].header("X-Parse-Session-Token"), "r:abc");
-}
+    auto r1 = run([&](Parse::Done d) { rest().getRecordsWithRelationship("Child", "", d); });
+    auto r2 = run([&](Parse::Done d) { rest().addAChildToParentAccount("Child", "A", "boy", json::array(), 1, d); });
+    EXPECT_TRUE(r1.error);
+    EXPECT_TRUE(r2.error);
+    ASSERT_EQ(server.requests().size(), 1u) << "the controller's user id stood in for this application's";
+    EXPECT_FALSE(server.requests()[0].hasHeader("X-Parse-Session-Token"));
 
-TEST_F(RestWire, ParentIdFallsBackToUserObjectIdAndNothingGoesWithoutOne) {
-    rig->qv().erase("userId");
-    rig->qv()["userObjectId"] = "u9";
+    // Its own log-in issues its own session, kept apart from the controller's.
+    server.clear();
+    server.reply({200, R"({"objectId":"u7","sessionToken":"r:rest","username":"p","email":"p@x.org"})"});
+    run([&](Parse::Done d) { rest().login("p", "pw", d); });
+    EXPECT_FALSE(server.requests()[0].hasHeader("X-Parse-Session-Token"));
+    EXPECT_EQ(qv.getString("userSessionToken"), "r:controller");
+    EXPECT_EQ(qv.getString("userObjectId"), "u9");
+    EXPECT_EQ(qv.getString("userId"), "u7");
+    server.clear();
     run([&](Parse::Done d) { rest().getRecordsWithRelationship("Child", "", d); });
     ASSERT_EQ(server.requests().size(), 1u);
-    EXPECT_NE(server.requests()[0].target.find("u9"), std::string::npos);
+    EXPECT_EQ(server.requests()[0].header("X-Parse-Session-Token"), "r:rest");
+    EXPECT_NE(server.requests()[0].target.find("u7"), std::string::npos);
+
+    // The token is a secret like the controller's: in the key store, not in the box file.
+    ASSERT_TRUE(rig->globals->save());
+    std::ifstream in(qv.path());
+    std::string file((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(file.find("r:rest"), std::string::npos);
+    EXPECT_EQ(rig->globals->keyStore().get(QV::kRestSessionTokenKey), std::optional<std::string>("r:rest"));
+    EXPECT_EQ(rig->allLog().find("r:rest"), std::string::npos);
+
+    // Logging out ends both sessions.
+    rig->controller->logOut();
+    ASSERT_TRUE(rig->settle());
     server.clear();
-    rig->qv()["userObjectId"] = "qv globals no id set";
-    auto r = run([&](Parse::Done d) { rest().getRecordsWithRelationship("Child", "", d); });
-    auto r2 = run([&](Parse::Done d) { rest().addAChildToParentAccount("Child", "A", "boy", json::array(), 1, d); });
-    EXPECT_TRUE(r.error);
-    EXPECT_TRUE(r2.error);
-    EXPECT_TRUE(server.requests().empty());
+    run([&](Parse::Done d) { rest().getAllRecords("K", d); });
+    EXPECT_FALSE(server.requests()[0].hasHeader("X-Parse-Session-Token"));
 }
 
 TEST_F(RestWire, UploadNamesWithPathsAreRefused) {

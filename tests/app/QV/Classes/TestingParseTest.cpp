@@ -98,8 +98,7 @@ TEST(TestingParse, ATapAfterTheModuleIsGoneSendsNothing) {
 
 struct TestingParseLive : ::testing::Test {
     void SetUp() override {
-        if (env("PEMDOR_TEST_PARSE_URL_2").empty())
-            GTEST_SKIP() << "no Parse test server: PEMDOR_TEST_PARSE_URL_2 unset (./test.sh starts it)";
+        LIVEPARSE_REQUIRE(2);
         config.parseRestAppId = env("PEMDOR_TEST_PARSE_APP_ID_2");
         config.parseRestRestKey = env("PEMDOR_TEST_PARSE_REST_KEY_2");
     }
@@ -144,7 +143,7 @@ TEST_F(TestingParseLive, EachButtonSendsOneRequestWhoseReplyGoesToTheLog) {
     auto dev = rig(c);
     await(*dev, [&](auto done) { dev->rest->login(user, password, done); });
     ASSERT_TRUE(dev->qv().getBool("isLoggedIn"));
-    const std::string token = dev->qv().getString("userSessionToken");
+    const std::string token = dev->qv().getString(QV::kRestSessionTokenKey);
     dev->qv()["childrensObjects"] = json::array();
 
     TestingParse module(dev->app());

@@ -19,7 +19,7 @@ namespace {
 }  // namespace
 
 TEST(AddAChildPanelLive, TypedChildArrivesOnTheParentsAccount) {
-    if (env("PEMDOR_TEST_PARSE_URL_2").empty()) GTEST_SKIP() << "no Parse test server: PEMDOR_TEST_PARSE_URL_2 unset";
+    LIVEPARSE_REQUIRE(2);
     HeadlessOptions o;
     liveparse::useServers(o.config);
     OldRun r(o);

@@ -22,8 +22,7 @@ json boxFile(const std::filesystem::path& p) {
 }  // namespace
 
 TEST(OlderAvatarChooserSave, TileThenSaveUpdatesTheChildRecordAndLeavesTheBoxFile) {
-    if (!liveparse::available())
-        GTEST_SKIP() << "no Parse test servers: PEMDOR_TEST_PARSE_URL_1/2 unset (./test.sh starts them)";
+    LIVEPARSE_REQUIRE();
     AppConfig config;
     liveparse::useServers(config);
     BackendRig rig(config.parseControllerBase, config.parseRestBase, config);

@@ -188,7 +188,7 @@ TEST(SettingsScreen, LogOutWithNobodyLoggedInSendsNothing) {
 
 // Against the real back end: a parent signs up, then logs out from the settings panel.
 TEST(SettingsScreen, LogOutAgainstTheRealBackEnd) {
-    if (env("PEMDOR_TEST_PARSE_URL_1").empty()) GTEST_SKIP() << "no Parse test server (./test.sh starts it)";
+    LIVEPARSE_REQUIRE(1);
     HeadlessOptions opt;
     opt.config.parseControllerBase = env("PEMDOR_TEST_PARSE_URL_1");
     opt.config.parseControllerAppId = env("PEMDOR_TEST_PARSE_APP_ID_1");
