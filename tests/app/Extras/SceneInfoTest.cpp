@@ -37,6 +37,10 @@ TEST(SceneInfo, InfoButtonOpensTheBoardWithItsTexts) {
     auto* music = dynamic_cast<engine::Text*>(r.h.find("infoMusic"));
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->text.rfind("Music by ", 0), 0u);
+    auto* pictures = dynamic_cast<engine::Text*>(r.h.find("infoPictures"));
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_EQ(pictures->text, "Pictures: Twemoji, CC-BY 4.0");
+    EXPECT_EQ(pictures->parent(), &r.info()->panel()->content());
     auto* panel = r.info()->panel();
     EXPECT_DOUBLE_EQ(panel->x, 165);
     EXPECT_DOUBLE_EQ(panel->y, 175);

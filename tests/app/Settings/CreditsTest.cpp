@@ -35,8 +35,9 @@ TEST_F(CreditsTest, ShowsTheAppNameLogoAndCreditLinesInAClippedPanel) {
     };
     const Line lines[] = {
         {"creditsAppName", "Pemdor Grade 3", 220, 50, 36},
-        {"creditsMusic", "Music by Tilda Marrow", 250, 250, 24},
+        {"creditsMusic", "Music by Quindarvel, made with SoX", 250, 250, 24},
         {"creditsWebAddress", "www.quindarvel.com", 270, 360, 18},
+        {"creditsPictures", "Pictures: Twemoji, CC-BY 4.0", 250, 410, 18},
         {"creditsCopyright", "Copyright \u00A9 2026 Quindarvel. All rights reserved.", 250, 460, 16},
     };
     for (auto& l : lines) {
