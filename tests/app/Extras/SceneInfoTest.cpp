@@ -113,6 +113,22 @@ TEST(SceneInfo, OpeningAgainShowsThePanelAtItsTop) {
     EXPECT_DOUBLE_EQ(r.info()->panel()->scrollPosition().y, 0);
 }
 
+TEST(SceneInfo, PictureCreditFitsThePanel) {
+    InfoRig r;
+    r.open();
+    auto* panel = r.info()->panel();
+    panel->scrollTo(0, 200);
+    ASSERT_TRUE(r.h.engine().renderToPNG(testing::TempDir() + "sceneinfo-pictures.png"));
+    auto* t = dynamic_cast<engine::Text*>(r.h.find("infoPictures"));
+    auto* address = dynamic_cast<engine::Text*>(r.h.find("infoWebAddress"));
+    auto* company = dynamic_cast<engine::Text*>(r.h.find("infoCompany"));
+    ASSERT_TRUE(t && address && company);
+    ASSERT_GT(t->width(), 100) << "measured when drawn";
+    EXPECT_LE(t->x + t->width(), panel->width() - 20);
+    EXPECT_GE(t->y, address->y + address->height());
+    EXPECT_LE(t->y + t->height(), company->y);
+}
+
 TEST(SceneInfo, Picture) {
     InfoRig r;
     r.open();

@@ -123,3 +123,25 @@ TEST_F(CreditsTest, ATouchThatEndsOnTheCrossClosesItWithoutATap) {
 }
 
 }  // namespace
+
+namespace {
+
+// The picture credit, scrolled into the panel's window and drawn: within the panel's width and
+// clear of the lines above and below it.
+TEST_F(CreditsTest, PictureCreditFitsThePanel) {
+    auto* p = panel();
+    ASSERT_NE(p, nullptr);
+    p->scrollTo(0, 200);
+    auto png = testing::TempDir() + "credits-pictures.png";
+    ASSERT_TRUE(run.h.engine().renderToPNG(png));
+    auto* t = dynamic_cast<engine::Text*>(run.h.find("creditsPictures"));
+    auto* address = dynamic_cast<engine::Text*>(run.h.find("creditsWebAddress"));
+    auto* copyright = dynamic_cast<engine::Text*>(run.h.find("creditsCopyright"));
+    ASSERT_TRUE(t && address && copyright);
+    ASSERT_GT(t->width(), 100) << "measured when drawn";
+    EXPECT_LE(t->x + t->width(), p->width() - 20);
+    EXPECT_GE(t->y, address->y + address->height());
+    EXPECT_LE(t->y + t->height(), copyright->y);
+}
+
+}  // namespace
