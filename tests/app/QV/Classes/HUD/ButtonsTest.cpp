@@ -5,6 +5,8 @@
 #include "QV/Classes/HUD/Buttons.h"
 #include "app/QV/FamilyRun.h"
 
+#include "support/Picture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,6 +137,32 @@ TEST(HudButtons, ProfileAndLeaderboardIgnoreTapsWhileTheProfilePanelSlidesIn) {
     r.run.h.tap(250, 345);
     EXPECT_EQ(r.screens, (std::vector<std::string>{"leaderboardScreen", "profileScreen"}));
     EXPECT_EQ(r.activeScreen(), 12);
+}
+
+// All eleven in a row over the family scene: every picture is drawn from its art.
+TEST(HudButtons, Picture) {
+    ButtonRig r;
+    std::vector<std::unique_ptr<TableButton>> buttons;
+    double x = 6;
+    for (const auto& k : QV::Classes::HUD::hudButtonKinds()) {
+        auto b = newHudButton(r.run.h.app(), k.module);
+        b->init({.scene = &r.run.scene()->bus, .disp = &r.run.h.engine().stage(), .extra = {{"x", x}, {"y", 330}}});
+        buttons.push_back(std::move(b));
+        x += 92;
+    }
+    r.run.h.advance(1300);
+    auto png = shotPath(testing::TempDir(), "hud-buttons.png");
+    ASSERT_TRUE(r.run.h.engine().renderToPNG(png));
+    EXPECT_EQ(r.run.h.engine().log().count("image missing: images/qv/hud/"), 0u);
+    Picture pic(png);
+    ASSERT_TRUE(pic.ok());
+    // Each button's face is opaque art where the stage behind it shows through between rows.
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        SCOPED_TRACE(buttons[i]->kind().module);
+        int cx = static_cast<int>(6 + 92 * i + 50);
+        EXPECT_GT(pic.count(cx - 30, 345, cx + 30, 405, [](SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 200; }), 100)
+            << "the white symbol on the face";
+    }
 }
 
 TEST(HudButtons, TheOlderBarLoadsNineOfThemAndMakesNone) {

@@ -8,6 +8,8 @@ namespace {
 TEST(StatsScroll, AFlickOnTheDetailedReportCoastsAndStopsAtTheEnd) {
     FamilyRun run;
     run.open();
+    ASSERT_TRUE(run.h.tapNamed("selector_2"));  // "Detailed Report"
+    run.h.advance(100);
     auto* view = dynamic_cast<engine::ScrollView*>(run.h.find("statsScroll"));
     ASSERT_NE(view, nullptr);
     ASSERT_GT(view->maxScrollY(), 300) << "the report is taller than the stage";
