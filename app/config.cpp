@@ -8,7 +8,7 @@ extern char** environ;
 void AppConfig::apply(const std::map<std::string, std::string>& values) {
     const std::map<std::string, std::function<void(const std::string&)>> setters = {
         {"SYSTEM_NAME", [this](const std::string& v) { systemName = v; }},
-        {"APP_ITUNES_NUMBER", [this](const std::string& v) { appItunesAppNumber = std::strtod(v.c_str(), nullptr); }},
+        {"APP_ITUNES_NUMBER", [this](const std::string& v) { appItunesAppNumber = std::strtoll(v.c_str(), nullptr, 10); }},
         {"GPLAY_ID", [this](const std::string& v) { gplayId = v; }},
         {"ADMOB_IOS_BANNER", [this](const std::string& v) { admobIdIOSBanner = v; }},
         {"ADMOB_IOS_INTERSTITIAL", [this](const std::string& v) { admobIdIOSInterstitual = v; }},

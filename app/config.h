@@ -8,7 +8,8 @@
 
 struct AppConfig {
     std::string systemName = "Android";  // what this desktop build reports as the device's system
-    double appItunesAppNumber = 1098765432;
+    // A whole number: the settings box stores it as an integer.
+    long long appItunesAppNumber = 1098765432;
     std::string gplayId = "com.pemdor.grade3";
 
     std::string admobIdIOSBanner = "ca-app-pub-4817263950184726/3918274650";
@@ -32,7 +33,9 @@ struct AppConfig {
     std::string privacyPolicyPage = "https://www.quindarvel.com/privacy-policy";
     std::string supportEmail = "support@quindarvel.com";
     std::string makerWebAddress = "www.quindarvel.com";
-    std::string musicianName = "Tilda Marrow";
+    // Who the music credit names. The tunes are made by the build itself, so the default
+    // names no person.
+    std::string musicianName = "Quindarvel, made with SoX";
     std::string copyrightNotice = "Copyright \u00A9 2026 Quindarvel. All rights reserved.";
 
     // The second family front end: its JSON back end (ends with "/"; the request paths begin

@@ -48,7 +48,7 @@ void SceneInfo::create(const engine::Json&) {
     });
     cross->onTap(swallow);
 
-    panel_ = engine::newScrollView(v, {.left = 165,
+    panel_ = engine::newScrollView(v, app_.engine().timers(), {.left = 165,
                                        .top = 175,
                                        .width = 692,
                                        .height = 400,
@@ -80,6 +80,8 @@ void SceneInfo::create(const engine::Json&) {
     // Not a link: touches and taps end on it.
     address->onTouch([this](const engine::TouchEvent& e) { return panel_->handleTouch(e); });
     address->onTap(swallow);
+    // The pictures of things are Twemoji graphics, whose licence asks for credit where they show.
+    line(content, "Pictures: Twemoji, CC-BY 4.0", 18, 250, 410, kBlue, "infoPictures");
     line(content, "Copyright \u00A9 2014 Quindarvel. All rights reserved.", 16, 250, 460, kBlue, "infoCompany");
 }
 

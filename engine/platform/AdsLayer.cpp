@@ -4,9 +4,11 @@
 
 namespace engine {
 
-void AdsLayer::init(const std::string& provider, const std::string& unit) {
+void AdsLayer::init(const std::string& provider, const std::string& unit, AdListener listener) {
     provider_ = provider;
     initialised_ = true;
+    if (listener) listeners_[provider] = std::move(listener);
+    else listeners_.erase(provider);
     requests_.push_back({"init", provider, "", unit});
 }
 
@@ -23,6 +25,22 @@ void AdsLayer::show(const std::string& kind, const std::string& unit, double x, 
 void AdsLayer::hide() {
     requests_.push_back({"hide", provider_});
     bannerVisible_ = false;
+}
+
+bool AdsLayer::isAdAvailable(const std::string& kind) const { return available_.count({provider_, kind}) > 0; }
+
+void AdsLayer::setAvailable(const std::string& provider, const std::string& kind, bool available) {
+    if (available) available_.insert({provider, kind});
+    else available_.erase({provider, kind});
+}
+
+bool AdsLayer::report(const AdEvent& event) {
+    auto it = listeners_.find(event.provider);
+    if (it == listeners_.end()) return false;
+    // A copy: the listener may set the provider up again, which replaces the stored one.
+    AdListener listener = it->second;
+    listener(event);
+    return true;
 }
 
 size_t AdsLayer::count(const std::string& action, const std::string& kind) const {

@@ -8,6 +8,13 @@ namespace engine {
 namespace {
 // Travel in stage units before a touch counts as a drag rather than a press.
 constexpr double kDragThreshold = 6;
+constexpr double kFrameMs = 1000.0 / 60.0;
+// The finger's speed is read over its moves of this last stretch of time before release; a
+// finger that rested longer than kStillMs before lifting throws nothing.
+constexpr double kSampleWindowMs = 100;
+constexpr double kStillMs = 50;
+// Speeds (stage units per millisecond) below which a flick does not start, or coasting ends.
+constexpr double kStartSpeed = 0.05, kStopSpeed = 0.01;
 }  // namespace
 
 ScrollView::ScrollView(const ScrollViewOptions& opt)
@@ -42,6 +49,7 @@ double ScrollView::limit(double v, double max, bool bounce) const {
 }
 
 void ScrollView::scrollTo(double sx, double sy) {
+    stopCoasting();
     content_->x = opt_.horizontalScrollDisabled ? 0 : -std::clamp(sx, 0.0, maxScrollX());
     content_->y = opt_.verticalScrollDisabled ? 0 : -std::clamp(sy, 0.0, maxScrollY());
     Point p = scrollPosition();
@@ -61,6 +69,9 @@ void ScrollView::setScrollSize(double w, double h) {
 bool ScrollView::handleTouch(const TouchEvent& e) {
     switch (e.phase) {
         case TouchPhase::Began:
+            // A touch catches coasting content where it is.
+            stopCoasting();
+            samples_.clear();
             grabbedAt_ = scrollPosition();
             dragging_ = false;
             notify("began");
@@ -73,6 +84,8 @@ bool ScrollView::handleTouch(const TouchEvent& e) {
                 content_->x = -limit(grabbedAt_.x - dx, maxScrollX(), opt_.isBounceEnabled);
             if (!opt_.verticalScrollDisabled)
                 content_->y = -limit(grabbedAt_.y - dy, maxScrollY(), opt_.isBounceEnabled);
+            samples_.push_back({now_, scrollPosition()});
+            while (samples_.size() > 2 && samples_.front().t < now_ - kSampleWindowMs) samples_.pop_front();
             notify("moved");
             notifyLimits();
             return true;
@@ -81,16 +94,75 @@ bool ScrollView::handleTouch(const TouchEvent& e) {
         case TouchPhase::Cancelled: {
             // Back within the ends after a drag's bounce. A press without a drag leaves the
             // content where it is, also where code has moved it past the ends.
+            Point throwV{};
             if (dragging_) {
+                throwV = releaseVelocity();
                 Point p = scrollPosition();
                 scrollTo(p.x, p.y);
             }
             dragging_ = false;
+            samples_.clear();
+            if (e.phase == TouchPhase::Ended && std::hypot(throwV.x, throwV.y) >= kStartSpeed) {
+                // Thrown toward an end it already rests at: nothing to coast.
+                Point p = scrollPosition();
+                if ((throwV.y < 0 && p.y <= 0) || (throwV.y > 0 && p.y >= maxScrollY())) throwV.y = 0;
+                if ((throwV.x < 0 && p.x <= 0) || (throwV.x > 0 && p.x >= maxScrollX())) throwV.x = 0;
+                if (std::hypot(throwV.x, throwV.y) >= kStartSpeed) {
+                    coasting_ = true;
+                    velocity_ = throwV;
+                    lastCoastMs_ = now_;
+                }
+            }
             notify("ended");
             return true;
         }
     }
     return false;
+}
+
+Point ScrollView::releaseVelocity() const {
+    if (opt_.friction <= 0 || samples_.size() < 2) return {};
+    const Sample& last = samples_.back();
+    if (now_ - last.t > kStillMs) return {};
+    // The oldest move within the window, measured from the last one.
+    const Sample* first = nullptr;
+    for (const auto& s : samples_)
+        if (s.t >= last.t - kSampleWindowMs && s.t < last.t) {
+            first = &s;
+            break;
+        }
+    if (!first) return {};
+    double dt = last.t - first->t;
+    Point v{(last.pos.x - first->pos.x) / dt, (last.pos.y - first->pos.y) / dt};
+    if (opt_.horizontalScrollDisabled) v.x = 0;
+    if (opt_.verticalScrollDisabled) v.y = 0;
+    return v;
+}
+
+void ScrollView::stopCoasting() {
+    coasting_ = false;
+    velocity_ = {};
+}
+
+void ScrollView::update(double nowMs) {
+    now_ = nowMs;
+    if (!coasting_) return;
+    double dt = nowMs - lastCoastMs_;
+    lastCoastMs_ = nowMs;
+    if (dt <= 0) return;
+    Point p = scrollPosition();
+    double nx = std::clamp(p.x + velocity_.x * dt, 0.0, maxScrollX());
+    double ny = std::clamp(p.y + velocity_.y * dt, 0.0, maxScrollY());
+    content_->x = opt_.horizontalScrollDisabled ? 0 : -nx;
+    content_->y = opt_.verticalScrollDisabled ? 0 : -ny;
+    // The content stops dead at an end.
+    if ((ny <= 0 && velocity_.y < 0) || (ny >= maxScrollY() && velocity_.y > 0)) velocity_.y = 0;
+    if ((nx <= 0 && velocity_.x < 0) || (nx >= maxScrollX() && velocity_.x > 0)) velocity_.x = 0;
+    double keep = std::pow(std::clamp(opt_.friction, 0.0, 1.0), dt / kFrameMs);
+    velocity_.x *= keep;
+    velocity_.y *= keep;
+    notifyLimits();
+    if (std::hypot(velocity_.x, velocity_.y) < kStopSpeed) stopCoasting();
 }
 
 void ScrollView::notify(const std::string& phase) {
@@ -116,6 +188,21 @@ void ScrollView::notifyLimits() {
 std::shared_ptr<ScrollView> newScrollView(Group* parent, const ScrollViewOptions& opt) {
     auto v = std::make_shared<ScrollView>(opt);
     if (parent) parent->insert(v);
+    return v;
+}
+
+std::shared_ptr<ScrollView> newScrollView(Group* parent, Timers& timers, const ScrollViewOptions& opt) {
+    auto v = newScrollView(parent, opt);
+    v->update(timers.now());
+    std::weak_ptr<ScrollView> weak = v;
+    auto handle = std::make_shared<TimerHandle>();
+    *handle = timers.onFrame([weak, handle, &timers](double now) {
+        if (auto view = weak.lock()) {
+            view->update(now);
+            return;
+        }
+        timers.cancel(*handle);
+    });
     return v;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // A clipped window onto taller (or wider) content that the finger drags; rows, panels and
-// buttons go into content(). Its top-left corner is its position.
+// buttons go into content(). Its top-left corner is its position. A view driven by the frame
+// clock (made with the timers) coasts on after a flick, slowing by its friction, and stops at
+// the content's ends.
 #include "engine/display/Display.h"
+#include "engine/time/Timers.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,7 +28,8 @@ struct ScrollViewOptions {
     // A mask picture for the window; the window's own box clips either way, so a mask that
     // is missing only changes nothing about what shows.
     std::string maskFile{};
-    // Slow-down of a fling per frame; kept for views that name one.
+    // What is left of a flick's speed after each frame (1/60 s) of coasting; 0 stops the
+    // content where the finger lets go.
     double friction = 0.972;
 };
 
@@ -64,11 +69,19 @@ public:
 
     // Handles one touch phase; also installed as the view's touch listener.
     bool handleTouch(const TouchEvent& e);
+    // Moves the view to the clock's time: times the finger's moves and carries a flick on.
+    void update(double nowMs);
+    bool coasting() const { return coasting_; }
+    // Speed of the coasting content in stage units per millisecond, in scroll directions.
+    Point velocity() const { return velocity_; }
 
 private:
     double limit(double v, double max, bool bounce) const;
     void notify(const std::string& phase);
     void notifyLimits();
+    // The finger's speed over its last moves before release; zero when it had stopped.
+    Point releaseVelocity() const;
+    void stopCoasting();
 
     ScrollViewOptions opt_;
     GroupPtr content_;
@@ -79,9 +92,21 @@ private:
     ScrollListener scrollListener_;
     // The ends the content rests at now, so each is reported once per arrival.
     bool atTop_ = true, atBottom_ = false, atLeft_ = true, atRight_ = false;
+    // Clock time of the last frame; touches between frames count at that time.
+    double now_ = 0;
+    struct Sample {
+        double t;
+        Point pos;
+    };
+    std::deque<Sample> samples_;  // scroll positions of the drag's recent moves
+    bool coasting_ = false;
+    Point velocity_{};
+    double lastCoastMs_ = 0;
 };
 
-// Makes a scroll view and inserts it into parent.
+// Makes a scroll view and inserts it into parent. Without timers it never coasts.
 std::shared_ptr<ScrollView> newScrollView(Group* parent, const ScrollViewOptions& opt);
+// The same, driven by the timers' frames for as long as it exists, so that a flick coasts.
+std::shared_ptr<ScrollView> newScrollView(Group* parent, Timers& timers, const ScrollViewOptions& opt);
 
 }  // namespace engine

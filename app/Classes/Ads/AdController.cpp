@@ -26,9 +26,31 @@ void AdController::init(const Params& p) {
     if (adsOn()) setUpAdMob();
 }
 
-void AdController::setUpAdMob() {
-    if (platform_ == "gplay" || platform_ == "ios") app_.engine().ads().init("admob", bannerUnit_);
+engine::AdListener AdController::setUpListener() {
+    std::weak_ptr<bool> alive = alive_;
+    return [this, alive](const engine::AdEvent& e) {
+        if (alive.expired() || !e.isError) return;
+        app_.log(e.response);
+    };
 }
+
+void AdController::setUpAdMob() {
+    if (platform_ == "gplay" || platform_ == "ios") app_.engine().ads().init("admob", bannerUnit_, setUpListener());
+}
+
+void AdController::setUpVungle() {
+    auto& zt = *app_.ztSettings;
+    if (platform_ == "gplay") app_.engine().ads().init("vungle", zt.getString("vungleIdGplay"), setUpListener());
+    else if (platform_ == "ios") app_.engine().ads().init("vungle", zt.getString("admobIdIOS"), setUpListener());
+}
+
+void AdController::showVungle() {
+    auto& ads = app_.engine().ads();
+    ads.setCurrentProvider("vungle");
+    if (ads.isAdAvailable("interstitial")) ads.show("interstitial", "");
+}
+
+void AdController::cacheAd() {}
 
 void AdController::onGameState(const engine::Event& e) {
     if (e.phase == "adsHide") {

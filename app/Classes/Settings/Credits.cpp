@@ -61,7 +61,7 @@ void Credits::openBoard() {
     });
     close->onTap([](const engine::TouchEvent&) { return true; });
 
-    auto panel = engine::newScrollView(board_.get(), {.left = kPanelLeft,
+    auto panel = engine::newScrollView(board_.get(), app_.engine().timers(), {.left = kPanelLeft,
                                                       .top = kPanelTop,
                                                       .width = kPanelW,
                                                       .height = kPanelH,
@@ -83,6 +83,8 @@ void Credits::openBoard() {
     address->name = "creditsWebAddress";
     // Not a link: a tap on it ends there, and a drag over it still scrolls the panel.
     address->onTap([](const engine::TouchEvent&) { return true; });
+    // The pictures of things are Twemoji graphics, whose licence asks for credit where they show.
+    line(content, "Pictures: Twemoji, CC-BY 4.0", 18, 250, 410, kCreditBlue)->name = "creditsPictures";
     line(content, cfg.copyrightNotice, 16, 250, 460, kCreditBlue)->name = "creditsCopyright";
 }
 

@@ -42,10 +42,10 @@ void Sound::onGameState(const engine::Event& e) {
     else if (ph == "soundOff") {
         soundOff();
         stopSound();
-    } else if (ph == "addTouch") soundIsOn = false;
+    } else if (ph == "addTouch" || ph == "soundIsFinished") soundIsOn = false;
     else if (ph == "onSFXTurnOn") soundFx_->setVolume(kEffectVolume);
     else if (ph == "onSFXTurnOff") soundFx_->setVolume(0);
-    else if (ph == "soundIsPlaying") soundIsOn = true;
+    else if (ph == "soundIsPlaying" || ph == "removeTouch") soundIsOn = true;
     else if (auto prompt = voicePrompt(e)) playPrompt(e, std::move(*prompt));
 }
 
@@ -192,8 +192,10 @@ void Sound::runChain(const std::shared_ptr<Chain>& chain, size_t index) {
     const auto& step = chain->prompt.steps[index];
     if (step.filedLate) file(*sound_, step.handle, step.file);
     if (unloadable_.count(step.handle)) {
-        // A clip that is not there is logged once by the loader; the prompt goes on without it.
-        runChain(chain, index + 1);
+        // A clip that is not there (logged once by the loader) ends the prompt here. The
+        // pieces are still handed back, as the first clip's end would have done, so that a
+        // prompt without its clip never leaves the activity untouchable.
+        if (index == 0 && chain->afterFirst) chain->afterFirst();
         return;
     }
     sound_->play(step.handle, [this, chain, index] { runChain(chain, index + 1); });

@@ -48,7 +48,7 @@ private:
     void playPrompt(const engine::Event& e, Prompt prompt);
     void startChain(Prompt prompt, std::function<void()> afterFirst, std::function<void()> done);
     void runChain(const std::shared_ptr<Chain>& chain, size_t index);
-    // Files a clip; false (and remembered, so the chain steps over it) when it cannot load.
+    // Files a clip; false (and remembered, so a chain ends there) when it cannot load.
     bool file(engine::ClipPlayer& player, const std::string& handle, const std::string& file);
     void stopVoice();
 

@@ -134,3 +134,57 @@ TEST(Keysettings, KeysNeverReachTheLog) {
         EXPECT_EQ(line.find(cfg.analyticsKeyAndroid), std::string::npos) << line;
     }
 }
+
+// The whole first-start file, key by key: every constant, default and reset of the record and
+// nothing else. The analytics keys stay in memory; lastMenu comes with the next save.
+TEST(Keysettings, FirstStartFileHoldsExactlyTheKeyTable) {
+    const AppConfig cfg;
+    const nlohmann::json expected = {
+        {"id", "settings"},
+        {"appName", "Pemdor Grade 3"},
+        {"appID", 1},
+        {"appItunesAppNumber", 1098765432},
+        {"gplayId", "com.pemdor.grade3"},
+        {"platformName", "Gplay"},
+        {"training", "all"},
+        {"font", "GROBOLD"},
+        {"music", true},
+        {"soundfx", true},
+        {"moreGamesShowing", false},
+        {"fullScreenPopUp", false},
+        {"numberOfQuestionsRight", 0},
+        {"numberOfQuestionsNeededForReward", 500},
+        {"adsTurnedOn", true},
+        {"adsMultiplier", 8},
+        {"isiOSApp", false},
+        {"isGplayApp", true},
+        {"isAmazonApp", false},
+        {"isSamsungApp", false},
+        {"admobIdIOSBanner", cfg.admobIdIOSBanner},
+        {"admobIdIOSInterstitual", cfg.admobIdIOSInterstitual},
+        {"admobIdGplayBanner", cfg.admobIdGplayBanner},
+        {"admobIdGplayInterstitual", cfg.admobIdGplayInterstitual},
+        {"GAVersion", "1.0"},
+        {"rateMeIsOn", false},
+        {"rateMeMultiplier", 7},
+        {"gameplays", 0},
+        {"rewardsArray", nlohmann::json::array()},
+    };
+    HeadlessApp h({.start = false});
+    Classes::keysettings(h.app());
+    std::ifstream in(h.documents() / "boxes" / "settings.box");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto file = nlohmann::json::parse(text.str(), nullptr, false);
+    ASSERT_TRUE(file.is_object()) << text.str();
+    for (auto& [key, value] : expected.items()) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(file.contains(key));
+        EXPECT_EQ(file[key], value);
+        EXPECT_EQ(file[key].is_number_float(), value.is_number_float()) << "stored as " << file[key].dump();
+    }
+    for (auto& [key, value] : file.items()) EXPECT_TRUE(expected.contains(key)) << "not in the table: " << key;
+    EXPECT_EQ(text.str().find("1098765432.0"), std::string::npos) << "the store number is a whole number";
+    EXPECT_EQ(text.str().find(cfg.GAKey), std::string::npos);
+    EXPECT_EQ(text.str().find(cfg.GASKey), std::string::npos);
+}

@@ -37,6 +37,10 @@ TEST(SceneInfo, InfoButtonOpensTheBoardWithItsTexts) {
     auto* music = dynamic_cast<engine::Text*>(r.h.find("infoMusic"));
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->text.rfind("Music by ", 0), 0u);
+    auto* pictures = dynamic_cast<engine::Text*>(r.h.find("infoPictures"));
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_EQ(pictures->text, "Pictures: Twemoji, CC-BY 4.0");
+    EXPECT_EQ(pictures->parent(), &r.info()->panel()->content());
     auto* panel = r.info()->panel();
     EXPECT_DOUBLE_EQ(panel->x, 165);
     EXPECT_DOUBLE_EQ(panel->y, 175);
@@ -107,6 +111,22 @@ TEST(SceneInfo, OpeningAgainShowsThePanelAtItsTop) {
     r.open();
     ASSERT_NE(r.info(), nullptr);
     EXPECT_DOUBLE_EQ(r.info()->panel()->scrollPosition().y, 0);
+}
+
+TEST(SceneInfo, PictureCreditFitsThePanel) {
+    InfoRig r;
+    r.open();
+    auto* panel = r.info()->panel();
+    panel->scrollTo(0, 200);
+    ASSERT_TRUE(r.h.engine().renderToPNG(testing::TempDir() + "sceneinfo-pictures.png"));
+    auto* t = dynamic_cast<engine::Text*>(r.h.find("infoPictures"));
+    auto* address = dynamic_cast<engine::Text*>(r.h.find("infoWebAddress"));
+    auto* company = dynamic_cast<engine::Text*>(r.h.find("infoCompany"));
+    ASSERT_TRUE(t && address && company);
+    ASSERT_GT(t->width(), 100) << "measured when drawn";
+    EXPECT_LE(t->x + t->width(), panel->width() - 20);
+    EXPECT_GE(t->y, address->y + address->height());
+    EXPECT_LE(t->y + t->height(), company->y);
 }
 
 TEST(SceneInfo, Picture) {

@@ -35,8 +35,9 @@ TEST_F(CreditsTest, ShowsTheAppNameLogoAndCreditLinesInAClippedPanel) {
     };
     const Line lines[] = {
         {"creditsAppName", "Pemdor Grade 3", 220, 50, 36},
-        {"creditsMusic", "Music by Tilda Marrow", 250, 250, 24},
+        {"creditsMusic", "Music by Quindarvel, made with SoX", 250, 250, 24},
         {"creditsWebAddress", "www.quindarvel.com", 270, 360, 18},
+        {"creditsPictures", "Pictures: Twemoji, CC-BY 4.0", 250, 410, 18},
         {"creditsCopyright", "Copyright \u00A9 2026 Quindarvel. All rights reserved.", 250, 460, 16},
     };
     for (auto& l : lines) {
@@ -119,6 +120,28 @@ TEST_F(CreditsTest, ATouchThatEndsOnTheCrossClosesItWithoutATap) {
     ASSERT_TRUE(run.h.tapNamed("creditsBtn"));
     EXPECT_EQ(run.h.engine().stage().findAll("creditsBoard").size(), 1u);
     EXPECT_EQ(panel()->scrollPosition().y, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The picture credit, scrolled into the panel's window and drawn: within the panel's width and
+// clear of the lines above and below it.
+TEST_F(CreditsTest, PictureCreditFitsThePanel) {
+    auto* p = panel();
+    ASSERT_NE(p, nullptr);
+    p->scrollTo(0, 200);
+    auto png = testing::TempDir() + "credits-pictures.png";
+    ASSERT_TRUE(run.h.engine().renderToPNG(png));
+    auto* t = dynamic_cast<engine::Text*>(run.h.find("creditsPictures"));
+    auto* address = dynamic_cast<engine::Text*>(run.h.find("creditsWebAddress"));
+    auto* copyright = dynamic_cast<engine::Text*>(run.h.find("creditsCopyright"));
+    ASSERT_TRUE(t && address && copyright);
+    ASSERT_GT(t->width(), 100) << "measured when drawn";
+    EXPECT_LE(t->x + t->width(), p->width() - 20);
+    EXPECT_GE(t->y, address->y + address->height());
+    EXPECT_LE(t->y + t->height(), copyright->y);
 }
 
 }  // namespace

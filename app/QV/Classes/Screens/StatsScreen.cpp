@@ -139,7 +139,7 @@ void StatsScreen::startScrollView() {
     auto bg = engine::newImage(group.get(), "images/qv/pkstats/stats-bg.png", 512, 80, 981, 676 * 1.2);
     bg->anchorY = 0;
     bg->name = "statsBackground";
-    scroll_ = engine::newScrollView(group.get(), {.left = 0,
+    scroll_ = engine::newScrollView(group.get(), app_.engine().timers(), {.left = 0,
                                                   .top = 0,
                                                   .width = 1024,
                                                   .height = 768,

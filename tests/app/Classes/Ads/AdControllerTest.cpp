@@ -75,3 +75,79 @@ TEST(AdController, PlatformFollowsTheStoreFlags) {
     EXPECT_EQ(h.app().adController()->platform(), "ios");
     EXPECT_EQ(h.engine().ads().requests()[0].unit, ios.admobIdIOSBanner);
 }
+
+TEST(AdController, SetUpErrorsAreLoggedWithTheProvidersAnswer) {
+    HeadlessApp h;
+    auto& ads = h.engine().ads();
+    size_t before = h.engine().log().lines().size();
+    EXPECT_TRUE(ads.report({.provider = "admob", .phase = "init", .isError = true, .response = "unit not found 4411"}));
+    EXPECT_TRUE(ads.report({.provider = "admob", .phase = "init", .isError = false, .response = "ready 4412"}));
+    EXPECT_EQ(h.engine().log().count("unit not found 4411"), 1u);
+    EXPECT_EQ(h.engine().log().count("ready 4412"), 0u) << "only errors are logged";
+    EXPECT_EQ(h.engine().log().lines().size(), before + 1);
+
+    h.app().adController()->setUpVungle();
+    EXPECT_TRUE(ads.report({.provider = "vungle", .phase = "init", .isError = true, .response = "no video 4413"}));
+    EXPECT_EQ(h.engine().log().count("no video 4413"), 1u);
+}
+
+TEST(AdController, VideoProviderIsSetUpWithThePlatformsUnit) {
+    const struct {
+        const char* system;
+        const char* unit;  // nullptr: no set-up
+    } cases[] = {
+        {"Android", "video-gplay-1"},
+        {"iPhone OS", "video-ios-2"},
+        {"Linux", nullptr},  // no store flag: no platform
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.system);
+        AppConfig cfg;
+        cfg.systemName = c.system;
+        HeadlessApp h({.config = cfg});
+        auto& zt = *h.app().ztSettings;
+        zt["vungleIdGplay"] = "video-gplay-1";
+        zt["admobIdIOS"] = "video-ios-2";
+        auto& ads = h.engine().ads();
+        ads.clear();
+        h.app().adController()->setUpVungle();
+        if (!c.unit) {
+            EXPECT_TRUE(ads.requests().empty());
+            continue;
+        }
+        ASSERT_EQ(ads.requests().size(), 1u);
+        EXPECT_EQ(ads.requests()[0].action, "init");
+        EXPECT_EQ(ads.requests()[0].provider, "vungle");
+        EXPECT_EQ(ads.requests()[0].unit, c.unit);
+    }
+}
+
+TEST(AdController, VideoIsShownOnlyWhenTheProviderHasOneReady) {
+    HeadlessApp h;
+    auto& ads = h.engine().ads();
+    auto& ctl = *h.app().adController();
+    ads.clear();
+    ctl.showVungle();
+    ASSERT_EQ(ads.requests().size(), 1u);
+    EXPECT_EQ(ads.requests()[0].action, "setCurrentProvider");
+    EXPECT_EQ(ads.requests()[0].provider, "vungle");
+    EXPECT_EQ(ads.count("show"), 0u) << "nothing ready: nothing shown";
+
+    ads.setAvailable("admob", "interstitial", true);
+    ctl.showVungle();
+    EXPECT_EQ(ads.count("show"), 0u) << "another provider's ad is not the video";
+
+    ads.setAvailable("vungle", "interstitial", true);
+    ctl.showVungle();
+    ASSERT_EQ(ads.count("show", "interstitial"), 1u);
+    EXPECT_EQ(ads.requests().back().provider, "vungle");
+    EXPECT_FALSE(ads.bannerVisible());
+
+    ads.clear();
+    ctl.cacheAd();
+    EXPECT_TRUE(ads.requests().empty());
+    // No phase leads to the video provider.
+    for (auto phase : {"activityController", "showAd", "gameSceneOpened", "menuSceneOpened", "loadAd", "farmSceneOpened"})
+        h.app().app.dispatch("onGameState", phase);
+    for (const auto& r : ads.requests()) EXPECT_NE(r.provider, "vungle") << r.action;
+}

@@ -309,14 +309,64 @@ TEST(Sound, MusicPlaysDimsAndFades) {
     EXPECT_DOUBLE_EQ(audio.records().back().volume, 0.7);
 }
 
-TEST(Sound, AMissingClipIsLoggedOnceAndThePromptGoesOn) {
+TEST(Sound, AMissingClipIsLoggedOnceAndEndsThePromptThere) {
     SoundRig rig({"media/audio/numbers/37.mp3"});
     for (int i = 0; i < 2; ++i) {
         rig.audio().clearRecords();
         rig.send("onAddDecimals", {{"numberOne", 0.5}, {"numberTwo", 0.37}});
         rig.advance(SoundRig::kStep * 10);
-        EXPECT_EQ(rig.clips(), (std::vector<std::string>{W, "numbers/0", P, "numbers/5", PLUS, "numbers/0", P, EQ}));
+        EXPECT_EQ(rig.clips(), (std::vector<std::string>{W, "numbers/0", P, "numbers/5", PLUS, "numbers/0", P}))
+            << "nothing after the missing clip";
         EXPECT_EQ(rig.count("missing"), i == 0 ? 1u : 0u);
+    }
+    // The voice is free again: the next prompt plays whole.
+    rig.audio().clearRecords();
+    rig.send("onAddDecimals", {{"numberOne", 0.5}, {"numberTwo", 0.5}});
+    rig.advance(SoundRig::kStep * 12);
+    EXPECT_EQ(rig.clips().back(), EQ);
+}
+
+TEST(Sound, AMissingSpellingClipEndsThePromptAndHandsThePiecesBack) {
+    struct Case {
+        const char* name;
+        std::set<std::string> missing;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"the word's clip", {}, {"questions/spell-the-word"}},
+        {"the opening clip", {"media/audio/questions/spell-the-word.mp3"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoundRig rig(c.missing);  // no clip for "zzyzx" in the spelling folder
+        rig.send("onBeginSpellTheWord", {{"word", "zzyzx"}});
+        rig.advance(SoundRig::kStep * 4);
+        EXPECT_EQ(rig.clips(), c.heard);
+        EXPECT_TRUE(rig.touchable()) << "the activity can still be played";
+        EXPECT_FALSE(rig.sound->soundIsOn);
+    }
+}
+
+TEST(Sound, PhasesThatMarkAPromptPlayingOrFinished) {
+    const struct {
+        const char* phase;
+        bool before, after;
+    } cases[] = {
+        {"soundIsPlaying", false, true}, {"removeTouch", false, true},
+        {"soundIsFinished", true, false}, {"addTouch", true, false},
+        {"removeTouch", true, true},     {"soundIsFinished", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.phase) + (c.before ? " while marked" : " while unmarked"));
+        SoundRig rig;
+        rig.sound->soundIsOn = c.before;
+        rig.send(c.phase);
+        EXPECT_EQ(rig.sound->soundIsOn, c.after);
+        // The mark is what a verdict reads: it waits 1500 ms while a prompt plays.
+        rig.send("onCorrectAnswer");
+        rig.advance(100);
+        EXPECT_EQ(rig.clips().size(), c.after ? 0u : 1u);
+        rig.advance(1500);
+        EXPECT_EQ(rig.clips().size(), 1u);
     }
 }
 
