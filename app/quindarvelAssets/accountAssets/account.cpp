@@ -20,11 +20,11 @@ public:
         leftText(group.get(), "Username : " + f.line("registerUser.txt", 0), line, 0.0375 * W, 0.25 * H)->name = "accUser";
         leftText(group.get(), "Email : " + f.line("registerUser.txt", 1), line, 0.0375 * W, 0.3 * H)->name = "accEmail";
         engine::newText(group.get(), "Your Children", "Arial", head, 0.1575 * W, 0.37 * H, red);
-        bool child = f.exists("childRegistered.txt");
-        leftText(group.get(), "Child Name : " + (child ? f.line("childRegistered.txt", 0) : ""), line, 0.0375 * W,
-                 0.43 * H)->name = "accChildName";
-        leftText(group.get(), "Child Age : " + (child ? ageText(f.line("childRegistered.txt", 1)) : ""), line,
-                 0.0375 * W, 0.48 * H)->name = "accChildAge";
+        auto c = child();
+        leftText(group.get(), "Child Name : " + (c ? c->childName : ""), line, 0.0375 * W, 0.43 * H)->name =
+            "accChildName";
+        leftText(group.get(), "Child Age : " + (c ? ageText(c->birthday) : ""), line, 0.0375 * W, 0.48 * H)->name =
+            "accChildAge";
         engine::newText(group.get(), "Your Devices", "Arial", head, 0.1575 * W, 0.55 * H, red);
         leftText(group.get(), "Devices : ", line, 0.0375 * W, 0.61 * H);
         engine::newText(group.get(), "Quindarvel Enabled Apps", "Arial", head, 0.24 * W, 0.78 * H, red);

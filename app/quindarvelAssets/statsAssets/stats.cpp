@@ -55,11 +55,8 @@ public:
         row(0, "statsAssets/time.png", "Time", clockText(time.hours, time.minutes));
         int i = 1;
         for (auto& a : statsSetup::areas) {
-            std::string file = std::string(a.id) + ".txt";
-            auto& f = r.files();
-            std::string value = f.exists(file) ? percentCorrect(TextFiles::number(f.line(file, 0)),
-                                                                TextFiles::number(f.line(file, 1)))
-                                               : "0 % Correct";
+            auto counts = r.readStat(a.id);
+            std::string value = counts ? percentCorrect(counts->right, counts->total) : "0 % Correct";
             row(i++, std::string("statsAssets/") + a.icon, a.name, value);
         }
     }
