@@ -48,6 +48,11 @@ protected:
     void hideKeyboard();
     // Every field of the page hides the keyboard when its return key is pressed.
     void hideKeyboardOnSubmit();
+    // Masks `target`, a child of the page group, with the front end's window mask
+    // ("addChildAssets/mask308x159.png", all window): only what lies under the mask, scaled
+    // by (sx, sy) and centred at (cx, cy) of the target, shows. The target keeps its place.
+    std::shared_ptr<engine::Container> mask(const std::shared_ptr<engine::DisplayObject>& target, double cx, double cy,
+                                            double sx, double sy);
     // A picture button: the touch's beginning darkens it and runs action.
     void onPressDarken(engine::Image& button, std::function<void()> action);
 

@@ -315,8 +315,8 @@ TEST_F(QuindarvelTest, AddChildChecksTheFormRewritesTheDateAndSendsTheChosenAvat
     EXPECT_EQ(done(), "Please insert a birthday");
     field("childYear")->setText("7");
     EXPECT_EQ(done(), "Please choose an avatar");
-    h->tap(172.8 + 0.078 * 1024 * 5, 316.8 + 72);  // avatar 3
-    h->tap(172.8 + 0.078 * 1024, 316.8 + 72 + 0.187 * 768);  // avatar 5
+    ASSERT_TRUE(h->tapNamed("avatar3"));
+    ASSERT_TRUE(h->tapNamed("avatar5"));
     // Only avatar 5 shows as chosen.
     EXPECT_TRUE(h->find("avatar3")->isVisible);
     EXPECT_FALSE(h->find("avatar5")->isVisible);
