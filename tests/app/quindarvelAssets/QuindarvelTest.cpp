@@ -262,6 +262,47 @@ TEST_F(QuindarvelTest, APasswordThatDoesNotUnsealCountsAsNoStoredDetails) {
     EXPECT_FALSE(backend.saw("POST //user/login"));
 }
 
+// Suspend and exit book the run time not yet counted, each second once.
+TEST_F(QuindarvelTest, SuspendAndExitAddThePlayTimeOnce) {
+    router().files().write("savedTime.txt", {"500"});
+    router();  // the front end's first use starts the counting
+    auto system = [&](const char* phase) { h->engine().system().dispatch("system", phase); };
+    h->advance(90000 - h->engine().clock().nowMs());
+    system("applicationSuspend");
+    EXPECT_EQ(slurp("savedTime.txt"), "590");
+    system("applicationSuspend");
+    system("applicationResume");
+    EXPECT_EQ(slurp("savedTime.txt"), "590");
+    h->advance(10000);
+    system("applicationExit");
+    EXPECT_EQ(slurp("savedTime.txt"), "600");
+}
+
+TEST_F(QuindarvelTest, PlayTimeIsNotBookedBeforeTheFrontEndIsUsed) {
+    h->advance(5000);
+    h->engine().system().dispatch("system", "applicationSuspend");
+    EXPECT_FALSE(std::filesystem::exists(h->documents() / "savedTime.txt"));
+}
+
+// A headless run keeps the sealing key in a file of its own, never in the desktop's
+// credential store, so a second run on the same documents unseals what the first sealed.
+TEST_F(QuindarvelTest, HeadlessRunsKeepTheirKeyInTheirOwnFile) {
+    TempDir dir;
+    HeadlessOptions o;
+    o.documentsDir = dir.path();
+    o.config.qvBackEndBase = "http://127.0.0.1:1/";
+    o.config.qvFeedBase = "http://127.0.0.1:1";
+    std::optional<std::string> line;
+    {
+        HeadlessApp first(o);
+        line = first.app().quindarvel().seal().seal("pw");
+        ASSERT_TRUE(line);
+        EXPECT_TRUE(std::filesystem::exists(first.documents() / ".quindarvel-keys"));
+    }
+    HeadlessApp again(o);
+    EXPECT_EQ(again.app().quindarvel().seal().unseal(*line), "pw");
+}
+
 TEST(QuindarvelDateRules, RewritesTheTypedDate) {
     using namespace quindarvelAssets::addChildAssets;
     struct Case { const char* in; const char* day; const char* year; };
