@@ -30,10 +30,7 @@ public:
         engine::newText(group.get(), "Quindarvel Enabled Apps", "Arial", head, 0.24 * W, 0.78 * H, red);
         auto edit = image(group.get(), "accountAssets/editaccount-normal.png", 0.48 * W, 0.25 * H, 0.15 * W, 0.1 * H);
         edit->name = "accEdit";
-        edit->onTouch([this](const engine::TouchEvent& e) {
-            if (e.phase == engine::TouchPhase::Began) router_.loadSignUp();
-            return true;
-        });
+        onPress(*edit, [this] { router_.loadSignUp(); });
         pressButton("accountAssets/addachild-normal.png", "accountAssets/addachild-pressed.png", 0.48 * W, 0.4 * H,
                     0.15 * W, 0.1 * H, [this] { router_.loadAddChild(); })->name = "accAddChild";
         promotionBlock("accBlock1", 0.8 * W, 0.25 * H);

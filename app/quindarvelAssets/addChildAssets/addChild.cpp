@@ -90,21 +90,20 @@ public:
         mask(view, 0.31 * W, maskCy, 3 * W / 480, maskSy);
         auto done = image(group.get(), "signUpAssets/UI-done-button.png", 0.84 * W, 0.065 * H, 0.17 * W, 0.084 * H);
         done->name = "addChildDone";
-        engine::Image* d = done.get();
-        done->onTouch([this, d](const engine::TouchEvent& e) {
-            if (e.phase == engine::TouchPhase::Began) pressDone(*d);
-            return true;
-        });
+        fields_ = native;
+        onSend(*done,
+               {filled(fields_[0], "Please insert a name"),
+                {[date = std::vector(fields_.begin() + 1, fields_.end())] {
+                     return std::any_of(date.begin(), date.end(), [](auto& f) { return f->text().empty(); });
+                 },
+                 "Please insert a birthday"},
+                {[this] { return avatar_ == 0; }, "Please choose an avatar"}},
+               [this] { send(); });
     }
 
-    void pressDone(engine::Image& button) {
-        auto& name = *native[0];
-        auto &day = *native[1], &month = *native[2], &year = *native[3];
-        if (name.text().empty()) return parameterMissing("Please insert a name");
-        if (day.text().empty() || month.text().empty() || year.text().empty())
-            return parameterMissing("Please insert a birthday");
-        if (!avatar_) return parameterMissing("Please choose an avatar");
-        button.tint = engine::Color::rgb(100, 100, 100);
+    void send() {
+        auto& name = *fields_[0];
+        auto &day = *fields_[1], &month = *fields_[2], &year = *fields_[3];
         day.setText(twoDigits(day.text()));
         month.setText(twoDigits(month.text()));
         year.setText(fullYear(year.text()));
@@ -115,6 +114,7 @@ public:
     }
 
 private:
+    std::vector<std::shared_ptr<engine::TextField>> fields_;  // name, day, month, year
     std::vector<engine::Image*> selected_, plain_;
     int avatar_ = 0;
 };

@@ -17,10 +17,7 @@ public:
         image(group.get(), "firstPageAssets/pop-upQV.png", W / 2, H / 2, W, H);
         auto done = image(group.get(), "firstPageAssets/UI-done-button.png", 0.72 * W, 0.9 * H, 0.18 * W, 0.09 * H);
         done->name = "firstPageDone";
-        done->onTouch([this](const engine::TouchEvent& e) {
-            if (e.phase == engine::TouchPhase::Began) router_.loadSignUp();
-            return true;
-        });
+        onPress(*done, [this] { router_.loadSignUp(); });
         auto skip = image(group.get(), "firstPageAssets/UI-skip-button.png", 0.88 * W, 0.91 * H, 0.08 * W, 0.05 * H);
         skip->name = "firstPageSkip";
         onPressDarken(*skip, [this] { router_.remove(); });
