@@ -52,6 +52,22 @@ std::shared_ptr<engine::Text> Page::leftText(engine::Group* parent, const std::s
     return t;
 }
 
+std::shared_ptr<engine::Container> Page::mask(const std::shared_ptr<engine::DisplayObject>& target, double cx,
+                                              double cy, double sx, double sy) {
+    constexpr double kMaskW = 308, kMaskH = 159;
+    auto window = std::make_shared<engine::Container>(kMaskW * sx, kMaskH * sy);
+    window->name = target->name + "Mask";
+    window->x = target->x + cx;
+    window->y = target->y + cy;
+    auto& kids = group->children();
+    size_t at = std::find(kids.begin(), kids.end(), target) - kids.begin();
+    group->insertAt(at, window);
+    window->insert(target);
+    target->x = -cx;
+    target->y = -cy;
+    return window;
+}
+
 void Page::parameterMissing(const std::string& text) {
     router_.app().engine().alerts().show("Parameter Missing", text, {"OK"});
 }
@@ -69,14 +85,42 @@ void Page::hideKeyboardOnSubmit() {
         });
 }
 
-void Page::onPressDarken(engine::Image& button, std::function<void()> action) {
+void Page::onPress(engine::Image& button, std::function<void()> action, bool darken) {
     engine::Image* b = &button;
-    button.onTouch([b, action = std::move(action)](const engine::TouchEvent& e) {
+    button.onTouch([b, darken, action = std::move(action)](const engine::TouchEvent& e) {
         if (e.phase != engine::TouchPhase::Began) return true;
-        b->tint = engine::Color::rgb(100, 100, 100);
+        if (darken) b->tint = engine::Color::rgb(100, 100, 100);
         action();
         return true;
     });
+}
+
+void Page::onSend(engine::Image& button, std::vector<Check> checks, std::function<void()> send) {
+    engine::Image* b = &button;
+    button.onTouch([this, b, checks = std::move(checks), send = std::move(send)](const engine::TouchEvent& e) {
+        if (e.phase != engine::TouchPhase::Began) return true;
+        for (auto& c : checks)
+            if (c.missing()) {
+                parameterMissing(c.message);
+                return true;
+            }
+        b->tint = engine::Color::rgb(100, 100, 100);
+        send();
+        return true;
+    });
+}
+
+Page::Check Page::filled(const std::shared_ptr<engine::TextField>& field, std::string message) {
+    // The check holds the field, which may leave the page's list before the button goes.
+    return {[field] { return field->text().empty(); }, std::move(message)};
+}
+
+void Page::prefill(const std::string& file, const std::vector<std::shared_ptr<engine::TextField>>& fields) {
+    auto& files = router_.files();
+    if (fields.empty() || !files.exists(file)) return;
+    for (size_t i = 0; i + 1 < fields.size(); ++i) fields[i]->setText(files.line(file, i));
+    // A password that does not unseal counts as no stored password.
+    fields.back()->setText(router_.unsealLine(files.line(file, fields.size() - 1)).value_or(""));
 }
 
 }  // namespace quindarvelAssets

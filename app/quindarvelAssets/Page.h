@@ -48,8 +48,28 @@ protected:
     void hideKeyboard();
     // Every field of the page hides the keyboard when its return key is pressed.
     void hideKeyboardOnSubmit();
-    // A picture button: the touch's beginning darkens it and runs action.
-    void onPressDarken(engine::Image& button, std::function<void()> action);
+    // Masks `target`, a child of the page group, with the front end's window mask
+    // ("addChildAssets/mask308x159.png", all window): only what lies under the mask, scaled
+    // by (sx, sy) and centred at (cx, cy) of the target, shows. The target keeps its place.
+    std::shared_ptr<engine::Container> mask(const std::shared_ptr<engine::DisplayObject>& target, double cx, double cy,
+                                            double sx, double sy);
+    // A picture button: the touch's beginning runs action (and with darken, first tints the
+    // button grey).
+    void onPress(engine::Image& button, std::function<void()> action, bool darken = false);
+    void onPressDarken(engine::Image& button, std::function<void()> action) { onPress(button, std::move(action), true); }
+    // A form's send button: on the touch's beginning the checks run in order, and the first
+    // that finds something missing shows its "Parameter Missing" alert; when none does, the
+    // button is tinted grey and send runs.
+    struct Check {
+        std::function<bool()> missing;
+        std::string message;
+    };
+    void onSend(engine::Image& button, std::vector<Check> checks, std::function<void()> send);
+    // A check that the field holds text.
+    static Check filled(const std::shared_ptr<engine::TextField>& field, std::string message);
+    // Fills the fields from the lines of a stored file, when it exists; the last field's line
+    // is a sealed password, shown unsealed (or empty when it no longer unseals).
+    void prefill(const std::string& file, const std::vector<std::shared_ptr<engine::TextField>>& fields);
 
 private:
     bool removed_ = false;

@@ -19,9 +19,13 @@ std::optional<int> ageFromBirthday(const std::string& line, int currentYear) {
 TabPage::TabPage(Quindarvel& r, Tab tab, const std::string& background) : Page(r), W(r.dW()), H(r.dH()) {
     engine::newRect(group.get(), W / 2, H / 2, W, H, engine::Color{1, 1, 1, 1});
     image(group.get(), background, W / 2, H / 2, W, H);
-    if (auto raw = r.files().readRaw("reccomendedData.txt")) {
-        auto j = nlohmann::json::parse(*raw, nullptr, false);
-        if (!j.is_discarded() && j.is_object()) feed_ = j;
+    std::string fault;
+    if (auto raw = r.files().readRaw("reccomendedData.txt", &fault)) {
+        feed_ = readers::readFeed(*raw, &fault);
+        if (!feed_) r.app().log("quindarvel: reccomendedData.txt of the wrong shape (" + fault + "), no apps shown");
+        else if (!fault.empty()) r.app().log("quindarvel: reccomendedData.txt partly of the wrong shape (" + fault + ")");
+    } else if (!fault.empty()) {
+        r.app().log("quindarvel: " + fault + ", no apps shown");
     }
     struct T { Tab tab; const char* label; double rw, rx, lx; };
     for (T t : {T{Tab::LearningInfo, "Learning Info", 0.33, 0.15, 0.2}, T{Tab::Recommended, "Recommended Apps", 0.37, 0.5, 0.5},
@@ -53,16 +57,25 @@ std::string TabPage::ageText(const std::string& birthday) const {
     return age ? std::to_string(*age) : "";
 }
 
-void TabPage::childHeader() {
+std::optional<readers::ChildRecord> TabPage::child() {
     auto& f = router_.files();
-    bool has = f.exists("childRegistered.txt");
-    if (has)
-        image(group.get(), "avatars/avatar-0" + f.line("childRegistered.txt", 2) + ".png", 0.082 * W, 0.18 * H,
-              0.09 * W, 0.09 * W)->name = "childAvatar";
-    leftText(group.get(), "Name : " + (has ? f.line("childRegistered.txt", 0) : ""), 14 * W / 480, 0.15 * W, 0.15 * H)
-        ->name = "childName";
-    leftText(group.get(), "Age : " + (has ? ageText(f.line("childRegistered.txt", 1)) : ""), 14 * W / 480, 0.15 * W,
-             0.21 * H)->name = "childAge";
+    if (!f.exists("childRegistered.txt")) return std::nullopt;
+    std::string fault;
+    auto raw = f.readRaw("childRegistered.txt", &fault);
+    auto file = readers::readChildFile(raw.value_or(""));
+    if (fault.empty()) fault = file.fault;
+    if (!fault.empty()) router_.app().log("quindarvel: childRegistered.txt of the wrong shape (" + fault + ")");
+    return file.child;
+}
+
+void TabPage::childHeader() {
+    auto c = child();
+    if (c && !c->avatar.empty())
+        image(group.get(), "avatars/avatar-0" + c->avatar + ".png", 0.082 * W, 0.18 * H, 0.09 * W, 0.09 * W)->name =
+            "childAvatar";
+    leftText(group.get(), "Name : " + (c ? c->childName : ""), 14 * W / 480, 0.15 * W, 0.15 * H)->name = "childName";
+    leftText(group.get(), "Age : " + (c ? ageText(c->birthday) : ""), 14 * W / 480, 0.15 * W, 0.21 * H)->name =
+        "childAge";
 }
 
 void TabPage::logoAndHome() {
@@ -82,12 +95,10 @@ std::shared_ptr<engine::Image> TabPage::cachedImage(engine::Group* parent, const
 }
 
 void TabPage::promotionBlock(const std::string& block, double cx, double cy) {
-    if (!feed_ || !feed_->contains("metaSettings") || !(*feed_)["metaSettings"].is_object()) return;
-    auto& meta = (*feed_)["metaSettings"];
-    if (!meta.contains(block) || !meta[block].is_object()) return;
-    auto& b = meta[block];
-    std::string imageUrl = b.value("imageUrl", nlohmann::json("")).is_string() ? b.value("imageUrl", "") : "";
-    std::string link = b.contains("linkUrl") && b["linkUrl"].is_string() ? b["linkUrl"].get<std::string>() : "";
+    if (!feed_) return;
+    auto it = feed_->blocks.find(block);
+    if (it == feed_->blocks.end()) return;
+    const std::string &imageUrl = it->second.imageUrl, link = it->second.linkUrl;
     auto img = cachedImage(group.get(), imageUrl, cx, cy, 0.35 * W, 0.3 * H);
     if (!img) return;
     img->name = block;

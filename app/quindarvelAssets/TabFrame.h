@@ -3,7 +3,7 @@
 // promotion blocks, press-and-release buttons, and the age rule of the child header.
 #include "quindarvelAssets/Page.h"
 
-#include <nlohmann/json.hpp>
+#include "quindarvelAssets/Readers.h"
 
 #include <functional>
 #include <optional>
@@ -33,7 +33,10 @@ protected:
     std::shared_ptr<engine::Image> cachedImage(engine::Group* parent, const std::string& name, double cx, double cy,
                                                double w, double h);
     std::string ageText(const std::string& birthday) const;
-    std::optional<nlohmann::json> feed_;
+    // The stored child, when "childRegistered.txt" exists.
+    std::optional<readers::ChildRecord> child();
+    // The saved feed, when "reccomendedData.txt" exists and is a feed.
+    std::optional<readers::Feed> feed_;
     double W, H;
 };
 

@@ -1,8 +1,9 @@
 #include "quindarvelAssets/TextFiles.h"
 
+#include "quindarvelAssets/Readers.h"
+
 #include <charconv>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace quindarvelAssets {
@@ -33,27 +34,25 @@ bool TextFiles::exists(const std::string& name) const {
     return isPlainName(name) && std::filesystem::is_regular_file(folder_ / name, ec);
 }
 
-std::optional<std::string> TextFiles::readRaw(const std::string& name) const {
+std::optional<std::string> TextFiles::readRaw(const std::string& name, std::string* fault) const {
     if (!isPlainName(name)) return std::nullopt;
     std::ifstream in(folder_ / name, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string text(kMaxFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes) {
+        // A file this large was not written by the front end: it reads as unreadable.
+        if (fault) *fault = name + " is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+        return std::nullopt;
+    }
+    return text;
 }
 
 std::optional<std::vector<std::string>> TextFiles::read(const std::string& name) const {
     auto raw = readRaw(name);
     if (!raw) return std::nullopt;
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (true) {
-        size_t nl = raw->find('\n', start);
-        lines.push_back(raw->substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
-    return lines;
+    return readers::splitLines(*raw);
 }
 
 std::string TextFiles::line(const std::string& name, size_t i) const {

@@ -20,7 +20,10 @@ public:
     // Writes through a temporary file and a rename; false when it could not.
     bool write(const std::string& name, const std::vector<std::string>& lines) const;
     bool writeRaw(const std::string& name, const std::string& text) const;
-    std::optional<std::string> readRaw(const std::string& name) const;
+    // The file's bytes; none when it is missing, unreadable or larger than kMaxFileBytes
+    // (then `fault`, when given, says so).
+    std::optional<std::string> readRaw(const std::string& name, std::string* fault = nullptr) const;
+    static constexpr size_t kMaxFileBytes = 1 << 20;
     const std::filesystem::path& folder() const { return folder_; }
 
     // A line read as a whole number; a line that is not one reads as 0.

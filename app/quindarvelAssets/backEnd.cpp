@@ -4,13 +4,15 @@
 #include "engine/net/Http.h"
 #include "quindarvelAssets/quindarvel.h"
 
+#include "quindarvelAssets/Readers.h"
+
 #include <nlohmann/json.hpp>
 
 namespace quindarvelAssets {
 
 namespace {
-using Json = nlohmann::json;
 using Ordered = nlohmann::ordered_json;
+namespace rd = readers;
 
 constexpr const char* kLoggedUser = "loggedUser.txt";
 constexpr const char* kRegisterUser = "registerUser.txt";
@@ -22,29 +24,13 @@ std::string param(const BackEnd::Params& p, const std::string& key) {
     return it == p.end() ? std::string() : it->second;
 }
 
-// The reply as JSON, when it is a 2xx answer whose body parses; a server error, a refused
-// port or a timeout is never read as data.
-std::optional<Json> parsed(const engine::HttpReply& r) {
-    if (!r.ok()) return std::nullopt;
-    Json j = Json::parse(r.body, nullptr, false);
-    if (j.is_discarded()) return std::nullopt;
-    return j;
-}
-
-// A member as text: strings as they are, numbers in decimal; "" when absent or null.
-std::string text(const Json& j, const std::string& key) {
-    if (!j.is_object() || !j.contains(key)) return "";
-    const Json& v = j[key];
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_null()) return "";
-    if (v.is_number_integer()) return std::to_string(v.get<long long>());
-    return v.dump();
-}
-
-bool hasMember(const Json& j, const std::string& key) {
-    return j.is_object() && j.contains(key) && !j[key].is_null() && text(j, key) != "";
-}
+// The body of a 2xx answer; a server error, a refused port or a timeout is never read as data.
+std::string_view replyBody(const engine::HttpReply& r) { return r.ok() ? std::string_view(r.body) : std::string_view(); }
 }  // namespace
+
+void BackEnd::wrongShape(const std::string& what, const std::string& fault) {
+    router_.app().log("quindarvel: " + what + " of the wrong shape (" + fault + "), nothing changed");
+}
 
 std::string BackEnd::url(const std::string& path) const { return router_.app().config().qvBackEndBase + path; }
 
@@ -72,15 +58,19 @@ void BackEnd::loginUser(const Params& params) {
     App& app = router_.app();
     app.engine().http().request(std::move(req), [this, login, password, &app](const engine::HttpReply& r) {
         // The reply may carry account data: the log says only what became of it.
-        auto j = parsed(r);
-        bool ok = j && j->is_object() && hasMember(*j, "userId");
-        app.log(std::string("LOGIN USER ") + (ok ? "succeeded" : "failed"));
-        if (!ok) {
+        auto reply = rd::readLoginReply(replyBody(r));
+        if (!r.ok())
+            app.log("LOGIN USER failed");
+        else if (!reply.fault.empty())
+            app.log("LOGIN USER failed: reply of the wrong shape (" + reply.fault + "), nothing changed");
+        else
+            app.log(std::string("LOGIN USER ") + (reply.userId ? "succeeded" : "failed"));
+        if (!reply.userId) {
             app.engine().alerts().show(
                 "Login Error", "Couldn't Login the user. Please check your internet connection or try later on.", {"OK"});
             return;
         }
-        parentID = text(*j, "userId");
+        parentID = *reply.userId;
         getUser(password);
         if (auto sealed = router_.seal().seal(password)) router_.files().write(kLoggedUser, {login, *sealed});
         nextAfterSignIn();
@@ -103,15 +93,16 @@ void BackEnd::registerUser(const Params& params) {
     req.body = body.dump();
     App& app = router_.app();
     app.engine().http().request(std::move(req), [this, copy, user, email, password, &app](const engine::HttpReply& r) {
-        auto j = parsed(r);
-        if (j && hasMember(*j, "_id")) {
-            parentID = text(*j, "_id");
+        auto reply = rd::readRegisterReply(replyBody(r));
+        if (r.ok() && !reply.fault.empty()) wrongShape("registration reply", reply.fault);
+        if (reply.id) {
+            parentID = *reply.id;
             if (auto sealed = router_.seal().seal(password)) {
                 router_.files().write(kRegisterUser, {user, email, *sealed});
                 router_.files().write(kLoggedUser, {email, *sealed});
             }
             nextAfterSignIn();
-        } else if (j && text(*j, "error") == "UserNameExists") {
+        } else if (reply.userNameExists) {
             loginUser(copy);
         } else {
             app.engine().alerts().show(
@@ -140,8 +131,9 @@ void BackEnd::registerChild(const Params& params) {
     req.body = body.dump();
     App& app = router_.app();
     app.engine().http().request(std::move(req), [this, name, birthday, avatar, &app](const engine::HttpReply& r) {
-        auto j = parsed(r);
-        if (j && hasMember(*j, "_id")) {
+        auto reply = rd::readChildAddReply(replyBody(r));
+        if (r.ok() && !reply.fault.empty()) wrongShape("child reply", reply.fault);
+        if (reply.id) {
             app.engine().alerts().show("Child registered", "Succesfully registered the child", {"OK"});
             router_.files().write(kChild, {name, birthday, avatar});
             router_.loadRecommendedPage(true);
@@ -158,10 +150,11 @@ void BackEnd::getUser(const std::string& password) {
     req.maxReplyBytes = engine::kReplyLimitBytes;
     req.url = url("/user/get/?userId=" + engine::Http::encode(parentID.value_or("")));
     router_.app().engine().http().request(std::move(req), [this, password](const engine::HttpReply& r) {
-        auto j = parsed(r);
-        if (!j || !hasMember(*j, "_id")) return;
+        auto reply = rd::readParentReply(replyBody(r));
+        if (r.ok() && !reply.fault.empty()) wrongShape("parent record", reply.fault);
+        if (!reply.parent) return;
         if (auto sealed = router_.seal().seal(password))
-            router_.files().write(kRegisterUser, {text(*j, "userName"), text(*j, "email"), *sealed});
+            router_.files().write(kRegisterUser, {reply.parent->userName, reply.parent->email, *sealed});
     });
 }
 
@@ -171,20 +164,19 @@ void BackEnd::getChild() {
     req.url = url("/child/list?userId=" + engine::Http::encode(parentID.value_or("")));
     App& app = router_.app();
     app.engine().http().request(std::move(req), [this, &app](const engine::HttpReply& r) {
-        auto j = parsed(r);
-        bool error = !j || (j->is_object() && j->contains("error")) || !(j->is_array() || j->is_object());
-        if (error) {
-            app.engine().alerts().show("Error", "Can't retrieve child data", {"OK"});
-            return;
-        }
-        if (j->is_array() && !j->empty()) {
-            const Json& child = j->back();
-            std::string avatar = text(child, "avatarId");
-            if (avatar.empty()) avatar = "1";
-            router_.files().write(kChild, {text(child, "childName"), text(child, "birthday"), avatar});
-            router_.loadRecommendedPage(true);
-        } else {
-            router_.loadAddChild();
+        auto reply = rd::readChildListReply(replyBody(r));
+        if (r.ok() && !reply.fault.empty()) wrongShape("child list", reply.fault);
+        switch (reply.kind) {
+            case rd::ChildListReply::Kind::Child: {
+                const auto& c = reply.child;
+                router_.files().write(kChild, {c.childName, c.birthday, c.avatar});
+                router_.loadRecommendedPage(true);
+                break;
+            }
+            case rd::ChildListReply::Kind::NoChild: router_.loadAddChild(); break;
+            case rd::ChildListReply::Kind::Failed:
+                app.engine().alerts().show("Error", "Can't retrieve child data", {"OK"});
+                break;
         }
     });
 }
@@ -212,31 +204,27 @@ void BackEnd::retrieveReccomended() {
     req.url = app.config().qvFeedBase +
               (android ? "/recommendation/recommendationfeedandroid.json" : "/recommendation/recommendationfeed.json");
     app.engine().http().request(std::move(req), [this, &app](const engine::HttpReply& r) {
-        auto j = parsed(r);
+        std::string fault;
+        auto feed = rd::readFeed(replyBody(r), &fault);
         // Only a feed object replaces the saved one.
-        if (!j || !j->is_object()) return;
+        if (!feed) {
+            if (r.ok()) wrongShape("recommendation feed", fault);
+            return;
+        }
+        if (!feed->fault.empty())
+            app.log("quindarvel: recommendation feed partly of the wrong shape (" + feed->fault + "), those parts left out");
         router_.files().writeRaw(kFeed, r.body);
         auto caches = app.engine().platform().cachesDir();
-        if (j->contains("AppsFeed") && (*j)["AppsFeed"].is_object()) {
-            const Json& apps = (*j)["AppsFeed"];
-            for (int i = 1;; ++i) {
-                auto key = "app" + std::to_string(i);
-                if (!apps.contains(key)) break;
-                std::string icon = text(apps[key], "iconUrl");
-                if (icon.empty() || !TextFiles::isPlainName(icon)) continue;
-                std::error_code ec;
-                if (std::filesystem::is_regular_file(caches / icon, ec)) continue;
-                app.log("icloud off " + icon);
-                download(icon);
-            }
+        for (const auto& a : feed->apps) {
+            if (a.iconUrl.empty() || !TextFiles::isPlainName(a.iconUrl)) continue;
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(caches / a.iconUrl, ec)) continue;
+            app.log("icloud off " + a.iconUrl);
+            download(a.iconUrl);
         }
-        if (j->contains("metaSettings") && (*j)["metaSettings"].is_object()) {
-            const Json& meta = (*j)["metaSettings"];
-            for (const char* block : {"accBlock1", "accBlock2", "statsBlock1", "statsBlock2"}) {
-                if (!meta.contains(block)) continue;
-                std::string image = text(meta[block], "imageUrl");
-                if (!image.empty()) download(image);
-            }
+        for (const char* block : {"accBlock1", "accBlock2", "statsBlock1", "statsBlock2"}) {
+            auto it = feed->blocks.find(block);
+            if (it != feed->blocks.end() && !it->second.imageUrl.empty()) download(it->second.imageUrl);
         }
     });
 }

@@ -27,6 +27,8 @@ public:
 
 private:
     void nextAfterSignIn();
+    // One log line for a reply that parsed but had the wrong shape.
+    void wrongShape(const std::string& what, const std::string& fault);
     void download(const std::string& name);
     std::string url(const std::string& path) const;
     Quindarvel& router_;

@@ -4,8 +4,10 @@
 #include "QV/Classes/Models/SecretServiceKeyStore.h"
 #include "quindarvelAssets/Page.h"
 #include "quindarvelAssets/Pages.h"
+#include "quindarvelAssets/Readers.h"
 #include "quindarvelAssets/backEnd.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quindarvelAssets {
@@ -16,9 +18,13 @@ constexpr const char* kSavedTime = "savedTime.txt";
 constexpr const char* kLoggedUser = "loggedUser.txt";
 
 std::unique_ptr<QV::Classes::Models::KeyStore> defaultKeys(App& app) {
+    // A file only this user may read, beside the documents. A headless run (tests,
+    // benchmarks) always keeps its key there and never touches the desktop's credential
+    // store, whether or not a session bus is around.
+    auto own = [&] { return std::make_unique<QV::Classes::Models::FileKeyStore>(app.documentsDir() / ".quindarvel-keys"); };
+    if (app.engine().headless()) return own();
     if (auto secrets = QV::Classes::Models::openSecretServiceKeyStore()) return secrets;
-    // Beside the documents, in a file only this user may read.
-    return std::make_unique<QV::Classes::Models::FileKeyStore>(app.documentsDir() / ".quindarvel-keys");
+    return own();
 }
 }  // namespace
 
@@ -188,24 +194,59 @@ void Quindarvel::remove() {
 
 Quindarvel::PlayTime Quindarvel::updateTime() {
     long long run = static_cast<long long>(std::floor(app_.engine().clock().nowMs() / 1000.0));
-    long long total = TextFiles::number(files_.line(kSavedTime, 0)) + run - counted_;
+    std::string fault;
+    auto raw = files_.readRaw(kSavedTime, &fault);
+    readers::SavedTime saved;
+    if (raw)
+        saved = readers::readSavedTime(*raw);
+    else if (fault.empty())
+        saved.seconds = 0;  // no file yet
+    else
+        saved.fault = fault;
+    if (!saved.seconds) {
+        // A total that cannot be read is left as it is, and no second is counted against it.
+        app_.log("quindarvel: " + std::string(kSavedTime) + " of the wrong shape (" + saved.fault + "), nothing changed");
+        return {};
+    }
+    long long total = *saved.seconds + run - counted_;
     counted_ = run;
     files_.write(kSavedTime, {std::to_string(total)});
     if (total < 0) total = 0;
     return {total / 3600, (total / 60) % 60};
 }
 
+std::optional<readers::Counts> Quindarvel::readStat(const std::string& id, bool* wrongShape) {
+    if (wrongShape) *wrongShape = false;
+    if (!TextFiles::isPlainName(id)) return std::nullopt;
+    std::string name = id + ".txt", fault;
+    if (!files_.exists(name)) return std::nullopt;
+    auto raw = files_.readRaw(name, &fault);
+    auto counts = raw ? readers::readCounts(*raw) : readers::CountsRead{std::nullopt, fault};
+    if (!counts.counts) {
+        app_.log("quindarvel: " + name + " of the wrong shape (" + counts.fault + "), nothing changed");
+        if (wrongShape) *wrongShape = true;
+    }
+    return counts.counts;
+}
+
 void Quindarvel::updateStat(const Stat& stat) {
     if (!stat.id || !stat.corrects || !stat.total) return;
     // An id that is not a plain name never becomes a file name.
     if (!TextFiles::isPlainName(*stat.id)) return;
-    std::string name = *stat.id + ".txt";
+    if (*stat.corrects < 0 || *stat.total < 0 || *stat.corrects > readers::kMaxCount ||
+        *stat.total > readers::kMaxCount)
+        return;
+    bool wrongShape = false;
+    auto old = readStat(*stat.id, &wrongShape);
+    if (wrongShape) return;
     long long corrects = *stat.corrects, total = *stat.total;
-    if (files_.exists(name)) {
-        corrects += TextFiles::number(files_.line(name, 0));
-        total += TextFiles::number(files_.line(name, 1));
+    if (old) {
+        corrects += old->right;
+        total += old->total;
     }
-    files_.write(name, {std::to_string(corrects), std::to_string(total)});
+    corrects = std::min(corrects, readers::kMaxCount);
+    total = std::min(total, readers::kMaxCount);
+    files_.write(*stat.id + ".txt", {std::to_string(corrects), std::to_string(total)});
 }
 
 }  // namespace quindarvelAssets

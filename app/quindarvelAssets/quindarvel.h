@@ -7,6 +7,7 @@
 #include "engine/event/Bus.h"
 #include "engine/ui/TextField.h"
 #include "quindarvelAssets/PasswordSeal.h"
+#include "quindarvelAssets/Readers.h"
 #include "quindarvelAssets/TextFiles.h"
 
 #include <functional>
@@ -48,6 +49,9 @@ public:
         std::optional<long long> corrects, total;
     };
     void updateStat(const Stat& stat);
+    // The answer counts of a stat's file; none when it is missing or of the wrong shape (then
+    // logged once, and `wrongShape` set).
+    std::optional<readers::Counts> readStat(const std::string& id, bool* wrongShape = nullptr);
 
     App& app() { return app_; }
     BackEnd& backEnd() { return *backEnd_; }

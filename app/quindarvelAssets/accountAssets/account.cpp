@@ -20,20 +20,17 @@ public:
         leftText(group.get(), "Username : " + f.line("registerUser.txt", 0), line, 0.0375 * W, 0.25 * H)->name = "accUser";
         leftText(group.get(), "Email : " + f.line("registerUser.txt", 1), line, 0.0375 * W, 0.3 * H)->name = "accEmail";
         engine::newText(group.get(), "Your Children", "Arial", head, 0.1575 * W, 0.37 * H, red);
-        bool child = f.exists("childRegistered.txt");
-        leftText(group.get(), "Child Name : " + (child ? f.line("childRegistered.txt", 0) : ""), line, 0.0375 * W,
-                 0.43 * H)->name = "accChildName";
-        leftText(group.get(), "Child Age : " + (child ? ageText(f.line("childRegistered.txt", 1)) : ""), line,
-                 0.0375 * W, 0.48 * H)->name = "accChildAge";
+        auto c = child();
+        leftText(group.get(), "Child Name : " + (c ? c->childName : ""), line, 0.0375 * W, 0.43 * H)->name =
+            "accChildName";
+        leftText(group.get(), "Child Age : " + (c ? ageText(c->birthday) : ""), line, 0.0375 * W, 0.48 * H)->name =
+            "accChildAge";
         engine::newText(group.get(), "Your Devices", "Arial", head, 0.1575 * W, 0.55 * H, red);
         leftText(group.get(), "Devices : ", line, 0.0375 * W, 0.61 * H);
         engine::newText(group.get(), "Quindarvel Enabled Apps", "Arial", head, 0.24 * W, 0.78 * H, red);
         auto edit = image(group.get(), "accountAssets/editaccount-normal.png", 0.48 * W, 0.25 * H, 0.15 * W, 0.1 * H);
         edit->name = "accEdit";
-        edit->onTouch([this](const engine::TouchEvent& e) {
-            if (e.phase == engine::TouchPhase::Began) router_.loadSignUp();
-            return true;
-        });
+        onPress(*edit, [this] { router_.loadSignUp(); });
         pressButton("accountAssets/addachild-normal.png", "accountAssets/addachild-pressed.png", 0.48 * W, 0.4 * H,
                     0.15 * W, 0.1 * H, [this] { router_.loadAddChild(); })->name = "accAddChild";
         promotionBlock("accBlock1", 0.8 * W, 0.25 * H);

@@ -60,9 +60,15 @@ public:
         so.horizontalScrollDisabled = true;
         auto view = engine::newScrollView(group.get(), so);
         view->name = "avatarView";
+        // The mask shows a window of the view that begins a little below its top; the avatars
+        // stand that much lower, so the first row shows whole when the view rests and the
+        // second comes into the window as the view scrolls.
+        const double maskCy = 0.25 * H, maskSy = 0.63 * H / 320;
+        const double windowTop = maskCy - 159 * maskSy / 2;
+        const double shift = std::max(0.0, windowTop - (30 * H / 320 - 0.17 * H / 2));
         for (int k = 1; k <= 8; ++k) {
             int c = (k - 1) % 4, row = (k - 1) / 4;
-            double x = 0.078 * W * (2 * c + 1), y = 30 * H / 320 + row * 0.187 * H;
+            double x = 0.078 * W * (2 * c + 1), y = shift + 30 * H / 320 + row * 0.187 * H;
             std::string base = "avatars/avatar-0" + std::to_string(k);
             auto sel = image(&view->content(), base + "-selected.png", x, y, 0.14 * W, 0.17 * H);
             sel->isVisible = false;
@@ -81,23 +87,23 @@ public:
                 return true;
             });
         }
+        mask(view, 0.31 * W, maskCy, 3 * W / 480, maskSy);
         auto done = image(group.get(), "signUpAssets/UI-done-button.png", 0.84 * W, 0.065 * H, 0.17 * W, 0.084 * H);
         done->name = "addChildDone";
-        engine::Image* d = done.get();
-        done->onTouch([this, d](const engine::TouchEvent& e) {
-            if (e.phase == engine::TouchPhase::Began) pressDone(*d);
-            return true;
-        });
+        fields_ = native;
+        onSend(*done,
+               {filled(fields_[0], "Please insert a name"),
+                {[date = std::vector(fields_.begin() + 1, fields_.end())] {
+                     return std::any_of(date.begin(), date.end(), [](auto& f) { return f->text().empty(); });
+                 },
+                 "Please insert a birthday"},
+                {[this] { return avatar_ == 0; }, "Please choose an avatar"}},
+               [this] { send(); });
     }
 
-    void pressDone(engine::Image& button) {
-        auto& name = *native[0];
-        auto &day = *native[1], &month = *native[2], &year = *native[3];
-        if (name.text().empty()) return parameterMissing("Please insert a name");
-        if (day.text().empty() || month.text().empty() || year.text().empty())
-            return parameterMissing("Please insert a birthday");
-        if (!avatar_) return parameterMissing("Please choose an avatar");
-        button.tint = engine::Color::rgb(100, 100, 100);
+    void send() {
+        auto& name = *fields_[0];
+        auto &day = *fields_[1], &month = *fields_[2], &year = *fields_[3];
         day.setText(twoDigits(day.text()));
         month.setText(twoDigits(month.text()));
         year.setText(fullYear(year.text()));
@@ -108,6 +114,7 @@ public:
     }
 
 private:
+    std::vector<std::shared_ptr<engine::TextField>> fields_;  // name, day, month, year
     std::vector<engine::Image*> selected_, plain_;
     int avatar_ = 0;
 };

@@ -17,29 +17,18 @@ public:
         image(group.get(), "firstPageAssets/pop-upQV.png", W / 2, H / 2, W, H);
         auto done = image(group.get(), "firstPageAssets/UI-done-button.png", 0.72 * W, 0.9 * H, 0.18 * W, 0.09 * H);
         done->name = "firstPageDone";
-        done->onTouch([this](const engine::TouchEvent& e) {
-            if (e.phase == engine::TouchPhase::Began) router_.loadSignUp();
-            return true;
-        });
+        onPress(*done, [this] { router_.loadSignUp(); });
         auto skip = image(group.get(), "firstPageAssets/UI-skip-button.png", 0.88 * W, 0.91 * H, 0.08 * W, 0.05 * H);
         skip->name = "firstPageSkip";
         onPressDarken(*skip, [this] { router_.remove(); });
-        // The holder clips the strip to the slide window.
-        auto holder = std::make_shared<engine::Container>(1.55 * W / 480 * 308, 0.95 * H / 320 * 159);
-        holder->name = "slideHolder";
-        holder->x = 0.5 * W;
-        holder->y = 0.415 * H;
-        group->insert(holder);
-        auto inner = engine::newGroup(holder.get());
-        inner->x = -0.5 * W;
-        inner->y = -0.415 * H;
+        auto holder = engine::newGroup(group.get(), "slideHolder");
         SlideOptions o;
         for (int i = 1; i <= 3; ++i) o.tabObjects.push_back(art("firstPageAssets/slide-" + std::to_string(i) + ".png"));
         o.width = 390 * W / 480;
         o.height = 213 * H / 320;
         o.xOffSet = 390 * W / 480;
         o.border = 210 * W / 480;
-        slides_ = std::make_unique<SlideView>(r.app().engine(), inner.get(), o, W, H);
+        slides_ = std::make_unique<SlideView>(r.app().engine(), holder.get(), o, W, H);
         slides_->strip().y -= 10 * H / 320;
         r.app().timers().onFrame(
             [this](double) {
@@ -51,6 +40,7 @@ public:
             },
             this);
         slides_->centerManual(1);
+        mask(holder, 0.5 * W, 0.415 * H, 1.55 * W / 480, 0.95 * H / 320);
     }
 
     void removeGroup() override {

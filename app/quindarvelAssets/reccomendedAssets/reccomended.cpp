@@ -10,15 +10,8 @@
 namespace quindarvelAssets::reccomendedAssets {
 
 namespace {
-using Json = nlohmann::json;
+using readers::FeedApp;
 const char* const kCategories[] = {"science", "freeplay", "books", "art", "math", "english"};
-
-std::string str(const Json& app, const char* key) {
-    if (!app.contains(key)) return "";
-    if (app[key].is_string()) return app[key].get<std::string>();
-    if (app[key].is_number()) return app[key].dump();
-    return "";
-}
 
 class Reccomended : public TabPage {
 public:
@@ -46,26 +39,20 @@ public:
 
 private:
     struct Lists {
-        std::vector<Json> featured, others;
+        std::vector<const FeedApp*> featured, others;
     };
 
     void buildLists() {
         if (built_) return;
         built_ = true;
-        if (!feed_->contains("AppsFeed") || !(*feed_)["AppsFeed"].is_object()) return;
-        auto& apps = (*feed_)["AppsFeed"];
-        for (int i = 1;; ++i) {
-            auto key = "app" + std::to_string(i);
-            if (!apps.contains(key)) break;
-            auto& a = apps[key];
-            if (!a.is_object() || !a.contains("category") || !a["category"].is_string()) continue;
-            bool featured = a.contains("featured") && !a["featured"].is_null() && a["featured"] != false;
-            auto& l = lists_[a["category"].get<std::string>()];
-            (featured ? l.featured : l.others).push_back(a);
+        for (const FeedApp& a : feed_->apps) {
+            if (a.category.empty()) continue;
+            auto& l = lists_[a.category];
+            (a.featured ? l.featured : l.others).push_back(&a);
         }
     }
 
-    std::string storeUrl(const Json& a) const { return str(a, android_ ? "googleplayUrl" : "itunesUrl"); }
+    std::string storeUrl(const FeedApp& a) const { return android_ ? a.googleplayUrl : a.itunesUrl; }
 
     void open(const std::string& url, const std::string& event) {
         // Only secure pages and store links from the feed are opened.
@@ -76,9 +63,9 @@ private:
         router_.app().engine().platform().openURL(url);
     }
 
-    bool featuredTile(const Json& a, int slot, const std::string& event) {
+    bool featuredTile(const FeedApp& a, int slot, const std::string& event) {
         double u = W / 480, v = H / 320, x = (slot == 1 ? 60 : 130) * u;
-        auto icon = cachedImage(featured_.get(), str(a, "iconUrl"), x, 175 * v, 38 * u, 38 * u);
+        auto icon = cachedImage(featured_.get(), a.iconUrl, x, 175 * v, 38 * u, 38 * u);
         if (!icon) return false;
         icon->name = "featured" + std::to_string(slot);
         std::string url = storeUrl(a);
@@ -86,18 +73,18 @@ private:
             if (e.phase == engine::TouchPhase::Began) open(url, event);
             return true;
         });
-        fitName(engine::newText(featured_.get(), str(a, "name"), "Arial", 10 * u, x, 148 * v).get());
-        auto d = engine::newText(featured_.get(), str(a, "description"), "Arial", 5 * u, x, 197 * v);
+        fitName(engine::newText(featured_.get(), a.name, "Arial", 10 * u, x, 148 * v).get());
+        auto d = engine::newText(featured_.get(), a.description, "Arial", 5 * u, x, 197 * v);
         d->wrapWidth = 60 * u;
         d->anchorY = 0;
-        leftText(featured_.get(), "$" + str(a, "price"), 10 * u, x - 30 * u, 275 * v);
+        leftText(featured_.get(), "$" + a.price, 10 * u, x - 30 * u, 275 * v);
         return true;
     }
 
-    bool otherTile(const Json& a, const std::string& event) {
+    bool otherTile(const FeedApp& a, const std::string& event) {
         int c = cell_ % 3 + 1, row = cell_ / 3;
         double u = W / 480, v = H / 320, x = (210 + 70 * c) * u, d = row ? 75 : 0;
-        auto icon = cachedImage(others_.get(), str(a, "iconUrl"), x, (155 + d) * v, 46 * u, 46 * u);
+        auto icon = cachedImage(others_.get(), a.iconUrl, x, (155 + d) * v, 46 * u, 46 * u);
         if (!icon) return false;
         icon->name = "other" + std::to_string(cell_ + 1);
         std::string url = storeUrl(a);
@@ -105,8 +92,8 @@ private:
             if (e.phase == engine::TouchPhase::Began) open(url, event);
             return true;
         });
-        fitName(engine::newText(others_.get(), str(a, "name"), "Arial", 10 * u, x, (128 + d) * v).get());
-        engine::newText(others_.get(), "$" + str(a, "price"), "Arial", 10 * u, x, (180 + d) * v);
+        fitName(engine::newText(others_.get(), a.name, "Arial", 10 * u, x, (128 + d) * v).get());
+        engine::newText(others_.get(), "$" + a.price, "Arial", 10 * u, x, (180 + d) * v);
         ++cell_;
         return true;
     }
@@ -117,12 +104,12 @@ private:
         while (w * t->xScale > limit && t->xScale > 0.01) t->xScale -= 0.01;
     }
 
-    const Json* pick(bool featured) {
+    const FeedApp* pick(bool featured) {
         const char* cat = kCategories[router_.app().randomInt(1, 6) - 1];
         auto& l = lists_[cat];
         auto& v = featured ? l.featured : l.others;
         if (v.empty()) return nullptr;
-        return &v[router_.app().randomInt(1, static_cast<int>(v.size())) - 1];
+        return v[router_.app().randomInt(1, static_cast<int>(v.size())) - 1];
     }
 
     void randomView() {
@@ -133,13 +120,13 @@ private:
                 std::string ev = android_ ? (slot == 1 ? "Android App clicked: " : "Android Feat2 App clicked: ")
                                           : (slot == 1 ? "itunes App clicked:" : "itunes Feat2 App clicked");
                 if (featuredTile(*a, slot, ev))
-                    router_.app().log("Feature " + std::to_string(slot) + str(*a, "name"));
+                    router_.app().log("Feature " + std::to_string(slot) + a->name);
             }
         others_->removeAll();
         cell_ = 0;
         for (int i = 0; i < 6; ++i)
             if (auto* a = pick(false))
-                if (otherTile(*a, "")) router_.app().log("Non-Feature " + str(*a, "name"));
+                if (otherTile(*a, "")) router_.app().log("Non-Feature " + a->name);
     }
 
     void categoryView(const std::string& cat) {
@@ -148,12 +135,12 @@ private:
         if (!l.featured.empty()) {
             featured_->removeAll();
             for (int slot = 1; slot <= 2 && slot <= static_cast<int>(l.featured.size()); ++slot)
-                featuredTile(l.featured[slot - 1], slot, "");
+                featuredTile(*l.featured[slot - 1], slot, "");
         }
         others_->removeAll();
         cell_ = 0;
         for (size_t i = 0; i < l.others.size() && i < 6; ++i)
-            otherTile(l.others[i], android_ ? "Android App clicked" : "iOS App clicked");
+            otherTile(*l.others[i], android_ ? "Android App clicked" : "iOS App clicked");
     }
 
     bool android_ = false, built_ = false;

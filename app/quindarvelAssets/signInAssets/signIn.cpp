@@ -30,32 +30,16 @@ public:
         password_ = addField(o);
         password_->name = "signInPassword";
         hideKeyboardOnSubmit();
-        if (r.files().exists("loggedUser.txt")) {
-            login_->setText(r.files().line("loggedUser.txt", 0));
-            // A password that does not unseal counts as no stored password.
-            password_->setText(r.unsealLine(r.files().line("loggedUser.txt", 1)).value_or(""));
-        }
+        prefill("loggedUser.txt", {login_, password_});
         auto loginBtn = image(group.get(), "signInAssets/login-button.png", 0.5 * W, 0.62 * H, 0.25 * W, 0.1 * H);
         loginBtn->name = "signInLoginButton";
-        engine::Image* btn = loginBtn.get();
-        loginBtn->onTouch([this, btn](const engine::TouchEvent& e) {
-            if (e.phase != engine::TouchPhase::Began) return true;
-            if (login_->text().empty()) {
-                parameterMissing("Please insert an username");
-            } else if (password_->text().empty()) {
-                parameterMissing("Please insert a password");
-            } else {
-                btn->tint = engine::Color::rgb(100, 100, 100);
-                router_.backEnd().loginUser({{"username", login_->text()}, {"password", password_->text()}});
-            }
-            return true;
-        });
+        onSend(*loginBtn, {filled(login_, "Please insert an username"), filled(password_, "Please insert a password")},
+               [this] {
+                   router_.backEnd().loginUser({{"username", login_->text()}, {"password", password_->text()}});
+               });
         auto cancel = image(group.get(), "signInAssets/cancel-btn.png", 760, 210, 41, 41);
         cancel->name = "signInCancel";
-        cancel->onTouch([this](const engine::TouchEvent& e) {
-            if (e.phase == engine::TouchPhase::Began) router_.loadSignUp();
-            return true;
-        });
+        onPress(*cancel, [this] { router_.loadSignUp(); });
     }
 
 private:

@@ -38,30 +38,17 @@ public:
         onPressDarken(*member, [this] { router_.loadSignIn(); });
         auto done = image(group.get(), "signUpAssets/UI-done-button.png", 0.68 * W, 0.6 * H, 0.18 * W, 0.09 * H);
         done->name = "signUpDone";
-        engine::Image* d = done.get();
-        done->onTouch([this, d](const engine::TouchEvent& e) {
-            if (e.phase != engine::TouchPhase::Began) return true;
-            if (user_->text().empty())
-                parameterMissing("Please insert an username");
-            else if (email_->text().empty())
-                parameterMissing("Please insert an email");
-            else if (password_->text().empty())
-                parameterMissing("Please insert a password");
-            else {
-                d->tint = engine::Color::rgb(100, 100, 100);
-                router_.backEnd().registerUser(
-                    {{"username", user_->text()}, {"email", email_->text()}, {"password", password_->text()}});
-            }
-            return true;
-        });
+        onSend(*done,
+               {filled(user_, "Please insert an username"), filled(email_, "Please insert an email"),
+                filled(password_, "Please insert a password")},
+               [this] {
+                   router_.backEnd().registerUser(
+                       {{"username", user_->text()}, {"email", email_->text()}, {"password", password_->text()}});
+               });
         auto skip = image(group.get(), "signUpAssets/UI-skip-button.png", 0.83 * W, 0.65 * H, 0.08 * W, 0.05 * H);
         skip->name = "signUpSkip";
         onPressDarken(*skip, [this] { router_.remove(); });
-        if (r.files().exists("registerUser.txt")) {
-            user_->setText(r.files().line("registerUser.txt", 0));
-            email_->setText(r.files().line("registerUser.txt", 1));
-            password_->setText(r.unsealLine(r.files().line("registerUser.txt", 2)).value_or(""));
-        }
+        prefill("registerUser.txt", {user_, email_, password_});
     }
 
     void removeGroup() override {

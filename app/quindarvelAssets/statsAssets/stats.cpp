@@ -36,15 +36,20 @@ public:
         engine::ScrollViewOptions so;
         so.left = 0.0187 * W, so.top = 0.4 * H, so.width = 0.56 * W, so.height = 0.48 * H;
         so.scrollWidth = 144;
-        so.scrollHeight = (statsSetup::areas.size() + 1) * 0.105 * H;
+        so.scrollHeight = statsSetup::areas.size() * 0.09 * H;
         so.horizontalScrollDisabled = true;
         so.backgroundColor = engine::Color{1, 1, 1, 0.5};
         auto list = engine::newScrollView(group.get(), so);
         list->name = "statsList";
         auto time = r.updateTime();
         double size = 16 * W / 480;
+        // The mask shows a window of the list, 240 units high on the stage, a little below the
+        // list's top. The rows stand that far lower, so the first row shows at the window's top
+        // when the list rests, and the list scrolls on until the last row is in the window.
+        const double maskSx = 3, maskSy = 0.63 * H / 320, maskCx = 0.31 * W, maskCy = 0.245 * H;
+        const double windowTop = maskCy - 159 * maskSy / 2, windowBottom = maskCy + 159 * maskSy / 2;
         auto row = [&](int i, const std::string& icon, const std::string& label, const std::string& value) {
-            double y = 0.05 * H + i * 0.105 * H;
+            double y = windowTop + 0.05 * H + i * 0.105 * H;
             if (!icon.empty()) image(&list->content(), icon, 0.05 * W, y, 0.09 * W, 0.09 * W);
             leftText(&list->content(), label, size, 0.1 * W, y);
             auto v = engine::newText(&list->content(), value, "Arial", size, 0.55 * W, y);
@@ -55,13 +60,13 @@ public:
         row(0, "statsAssets/time.png", "Time", clockText(time.hours, time.minutes));
         int i = 1;
         for (auto& a : statsSetup::areas) {
-            std::string file = std::string(a.id) + ".txt";
-            auto& f = r.files();
-            std::string value = f.exists(file) ? percentCorrect(TextFiles::number(f.line(file, 0)),
-                                                                TextFiles::number(f.line(file, 1)))
-                                               : "0 % Correct";
+            auto counts = r.readStat(a.id);
+            std::string value = counts ? percentCorrect(counts->right, counts->total) : "0 % Correct";
             row(i++, std::string("statsAssets/") + a.icon, a.name, value);
         }
+        double lastRowBottom = windowTop + 0.05 * H + statsSetup::areas.size() * 0.105 * H + 0.045 * W;
+        list->setScrollSize(so.scrollWidth, lastRowBottom + (so.height - windowBottom));
+        mask(list, maskCx, maskCy, maskSx, maskSy);
     }
 };
 }  // namespace

@@ -4,6 +4,7 @@
 #include "quindarvelAssets/backEnd.h"
 #include "quindarvelAssets/quindarvel.h"
 #include "support/HeadlessApp.h"
+#include "LoopbackBackEnd.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -15,92 +16,6 @@
 #include <thread>
 
 namespace {
-
-// A loopback back end: records every request and answers each path from a script.
-struct Backend {
-    struct Reply {
-        int status = 200;
-        std::string body;
-    };
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
-    std::mutex m;
-    std::vector<std::string> seen;  // "METHOD path?query body"
-    std::map<std::string, Reply> script = {
-        {"//user/login", {200, R"({"userId":"p/1"})"}},
-        {"//user/register", {200, R"({"_id":"p/2"})"}},
-        {"//child/add", {200, R"({"_id":"c9"})"}},
-        {"//user/get/", {200, R"({"_id":"p/1","userName":"mum","email":"mum@x.org"})"}},
-        {"//child/list", {200, R"([{"_id":"c1","childName":"Ann","birthday":"01022015","avatarId":"2"},)"
-                                R"({"_id":"c2","childName":"Ben","birthday":"03042016","avatarId":"3"},)"
-                                R"({"_id":"c3","childName":"Cy","birthday":"05062017","avatarId":""}])"}},
-    };
-    Backend() {
-        auto handle = [this](const httplib::Request& r, httplib::Response& res) {
-            std::lock_guard<std::mutex> l(m);
-            seen.push_back(r.method + " " + r.target + (r.body.empty() ? "" : " " + r.body));
-            auto it = script.find(r.path);
-            if (it == script.end()) {
-                res.status = 404;
-                return;
-            }
-            res.status = it->second.status;
-            res.set_content(it->second.body, "application/json");
-        };
-        server.Get(".*", handle);
-        server.Post(".*", handle);
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-    }
-    ~Backend() {
-        server.stop();
-        thread.join();
-    }
-    void set(const std::string& path, Reply r) {
-        std::lock_guard<std::mutex> l(m);
-        script[path] = std::move(r);
-    }
-    std::vector<std::string> requests() {
-        std::lock_guard<std::mutex> l(m);
-        return seen;
-    }
-    bool saw(const std::string& prefix) {
-        for (auto& r : requests())
-            if (r.rfind(prefix, 0) == 0) return true;
-        return false;
-    }
-};
-
-struct QuindarvelTest : ::testing::Test {
-    Backend backend;
-    std::unique_ptr<HeadlessApp> h;
-    void SetUp() override { restart(); }
-    // A fresh app on a fresh documents folder.
-    void restart() {
-        h.reset();
-        HeadlessOptions o;
-        o.config.qvBackEndBase = "http://127.0.0.1:" + std::to_string(backend.port) + "/";
-        o.config.qvFeedBase = "http://127.0.0.1:" + std::to_string(backend.port);
-        h = std::make_unique<HeadlessApp>(o);
-    }
-    quindarvelAssets::Quindarvel& router() { return h->app().quindarvel(); }
-    // Runs frames until the condition holds or about 5 s of real time pass.
-    template <class F>
-    bool waitFor(F f) {
-        for (int i = 0; i < 500 && !f(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            h->advance(17);
-        }
-        return f();
-    }
-    std::string slurp(const std::string& name) {
-        std::ifstream in(h->documents() / name);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-};
 
 TEST_F(QuindarvelTest, LoginSendsTheExactRequestSealsThePasswordAndFetchesTheChild) {
     const std::string password = "pa\"ss\\w\u00f6rd";
@@ -315,8 +230,8 @@ TEST_F(QuindarvelTest, AddChildChecksTheFormRewritesTheDateAndSendsTheChosenAvat
     EXPECT_EQ(done(), "Please insert a birthday");
     field("childYear")->setText("7");
     EXPECT_EQ(done(), "Please choose an avatar");
-    h->tap(172.8 + 0.078 * 1024 * 5, 316.8 + 72);  // avatar 3
-    h->tap(172.8 + 0.078 * 1024, 316.8 + 72 + 0.187 * 768);  // avatar 5
+    ASSERT_TRUE(h->tapNamed("avatar3"));
+    ASSERT_TRUE(h->tapNamed("avatar5"));
     // Only avatar 5 shows as chosen.
     EXPECT_TRUE(h->find("avatar3")->isVisible);
     EXPECT_FALSE(h->find("avatar5")->isVisible);
@@ -345,6 +260,47 @@ TEST_F(QuindarvelTest, APasswordThatDoesNotUnsealCountsAsNoStoredDetails) {
     ASSERT_NE(h->find("signInGroup"), nullptr);
     EXPECT_EQ(static_cast<engine::TextField*>(h->find("signInPassword"))->text(), "");
     EXPECT_FALSE(backend.saw("POST //user/login"));
+}
+
+// Suspend and exit book the run time not yet counted, each second once.
+TEST_F(QuindarvelTest, SuspendAndExitAddThePlayTimeOnce) {
+    router().files().write("savedTime.txt", {"500"});
+    router();  // the front end's first use starts the counting
+    auto system = [&](const char* phase) { h->engine().system().dispatch("system", phase); };
+    h->advance(90000 - h->engine().clock().nowMs());
+    system("applicationSuspend");
+    EXPECT_EQ(slurp("savedTime.txt"), "590");
+    system("applicationSuspend");
+    system("applicationResume");
+    EXPECT_EQ(slurp("savedTime.txt"), "590");
+    h->advance(10000);
+    system("applicationExit");
+    EXPECT_EQ(slurp("savedTime.txt"), "600");
+}
+
+TEST_F(QuindarvelTest, PlayTimeIsNotBookedBeforeTheFrontEndIsUsed) {
+    h->advance(5000);
+    h->engine().system().dispatch("system", "applicationSuspend");
+    EXPECT_FALSE(std::filesystem::exists(h->documents() / "savedTime.txt"));
+}
+
+// A headless run keeps the sealing key in a file of its own, never in the desktop's
+// credential store, so a second run on the same documents unseals what the first sealed.
+TEST_F(QuindarvelTest, HeadlessRunsKeepTheirKeyInTheirOwnFile) {
+    TempDir dir;
+    HeadlessOptions o;
+    o.documentsDir = dir.path();
+    o.config.qvBackEndBase = "http://127.0.0.1:1/";
+    o.config.qvFeedBase = "http://127.0.0.1:1";
+    std::optional<std::string> line;
+    {
+        HeadlessApp first(o);
+        line = first.app().quindarvel().seal().seal("pw");
+        ASSERT_TRUE(line);
+        EXPECT_TRUE(std::filesystem::exists(first.documents() / ".quindarvel-keys"));
+    }
+    HeadlessApp again(o);
+    EXPECT_EQ(again.app().quindarvel().seal().unseal(*line), "pw");
 }
 
 TEST(QuindarvelDateRules, RewritesTheTypedDate) {
