@@ -55,5 +55,3 @@ void SceneLevelMenu::show(engine::ScenePhase phase, const engine::Json&) {
 void SceneLevelMenu::hide(engine::ScenePhase phase) {
     if (phase == engine::ScenePhase::Did) removeSelf();
 }
-
-void SceneLevelMenu::destroy() { components_.clear(); }
