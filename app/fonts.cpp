@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include "engine/ui/Alert.h"
+
 std::map<std::string, std::filesystem::path> appFonts() {
     struct Row {
         const char* name;
@@ -11,6 +13,8 @@ std::map<std::string, std::filesystem::path> appFonts() {
         {"MarkerFelt-Wide", "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf"},
         {"ArialRoundedMTBold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
         {"Arial", "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf"},
+        {engine::Alerts::kFont, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+        {engine::Alerts::kBoldFont, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
     };
     const std::filesystem::path fallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     std::map<std::string, std::filesystem::path> fonts;

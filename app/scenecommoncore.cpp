@@ -29,5 +29,3 @@ void SceneCommonCore::show(engine::ScenePhase phase, const engine::Json&) {
 void SceneCommonCore::hide(engine::ScenePhase phase) {
     if (phase == engine::ScenePhase::Did) removeSelf();
 }
-
-void SceneCommonCore::destroy() { components_.clear(); }

@@ -1,17 +1,13 @@
 #pragma once
 // "scenegame": the activity scene. It builds the frame around the questions, the reward step
 // and, last, the controller, which starts the first question at once.
-#include "AppScene.h"
-#include "Classes/Component.h"
-
-#include <memory>
-#include <vector>
+#include "ComponentScene.h"
 
 namespace Classes::Game { class Controller; }
 
-class SceneGame : public AppScene {
+class SceneGame : public ComponentScene {
 public:
-    using AppScene::AppScene;
+    using ComponentScene::ComponentScene;
     void create(const engine::Json& params) override;
     void show(engine::ScenePhase phase, const engine::Json& params) override;
     void hide(engine::ScenePhase phase) override;
@@ -21,6 +17,5 @@ public:
     engine::Group* frontGroup() const { return overlayGroup.get(); }
 
 private:
-    std::vector<std::unique_ptr<Classes::Component>> components_;
     Classes::Game::Controller* controller_ = nullptr;
 };

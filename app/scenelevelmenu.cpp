@@ -1,29 +1,23 @@
 #include "scenelevelmenu.h"
 
 #include "App.h"
+#include "Classes/Game/ActivityTable.h"
 #include "Classes/Game/CharacterAnims2.h"
 #include "Classes/Game/HomeBtn.h"
 
 namespace {
-struct SubjectButton {
-    const char* name;
-    const char* image;
+struct MenuButton {
+    std::string name;
+    std::string image;
     double w, fx, fy;
 };
-// Math on the left, grammar on the right, play-all beneath both.
-const SubjectButton kButtons[] = {
-    {"decimalsFractions", "deci-fractions-btn.png", 180, 0.18, 0.22},
-    {"multiply", "multiplication-btn.png", 180, 0.38, 0.22},
-    {"geometry", "geometry-btn.png", 180, 0.18, 0.40},
-    {"measurement", "measurements-btn.png", 180, 0.38, 0.40},
-    {"divide", "division-btn.png", 180, 0.28, 0.58},
-    {"sentenceJumble", "sentence-jumble-btn.png", 180, 0.58, 0.22},
-    {"partsOfSpeech", "parts-speech-btn.png", 180, 0.78, 0.22},
-    {"syllables", "syllables-btn.png", 180, 0.58, 0.40},
-    {"grammarAndTense", "grammar-tenses-btn.png", 180, 0.78, 0.40},
-    {"spelling", "spelling-btn.png", 180, 0.68, 0.58},
-    {"playAll", "play-all-btn.png", 261, 0.48, 0.74},
-};
+// The subjects of the activity table, then play-all beneath both columns.
+std::vector<MenuButton> menuButtons() {
+    std::vector<MenuButton> buttons;
+    for (const auto& s : Classes::Game::subjectTable()) buttons.push_back({s.key, s.image, s.width, s.fx, s.fy});
+    buttons.push_back({"playAll", "play-all-btn.png", 261, 0.48, 0.74});
+    return buttons;
+}
 }  // namespace
 
 void SceneLevelMenu::create(const engine::Json&) {
@@ -32,9 +26,9 @@ void SceneLevelMenu::create(const engine::Json&) {
     auto bg = engine::newImage(backGroup.get(), "images/bg.png", 0, 0, 1024, 768);
     bg->anchorX = bg->anchorY = 0;
     bg->name = "levelMenuBackground";
-    for (auto& b : kButtons) {
-        auto img = engine::newImage(midGroup.get(), std::string("images/levelmenu/") + b.image,
-                                    app_.screen._W * b.fx - 30, app_.screen._H * b.fy, b.w, 120);
+    for (const auto& b : menuButtons()) {
+        auto img = engine::newImage(midGroup.get(), "images/levelmenu/" + b.image, app_.screen._W * b.fx - 30,
+                                    app_.screen._H * b.fy, b.w, 120);
         img->name = b.name;
         std::string name = b.name;
         img->onTap([this, name](const engine::TouchEvent&) {
@@ -61,5 +55,3 @@ void SceneLevelMenu::show(engine::ScenePhase phase, const engine::Json&) {
 void SceneLevelMenu::hide(engine::ScenePhase phase) {
     if (phase == engine::ScenePhase::Did) removeSelf();
 }
-
-void SceneLevelMenu::destroy() { components_.clear(); }

@@ -1,21 +1,15 @@
 #pragma once
 // "scenelevelmenu": the subject menu. Ten subject buttons and play-all; a tap stores the
 // subject in ztSettings.training and slides to the activity scene.
-#include "AppScene.h"
-#include "Classes/Component.h"
+#include "ComponentScene.h"
 
-#include <memory>
-#include <vector>
+#include <string>
 
-class SceneLevelMenu : public AppScene {
+class SceneLevelMenu : public ComponentScene {
 public:
-    using AppScene::AppScene;
+    using ComponentScene::ComponentScene;
     void create(const engine::Json& params) override;
     void show(engine::ScenePhase phase, const engine::Json& params) override;
     void hide(engine::ScenePhase phase) override;
-    void destroy() override;
     void trainingChosen(const std::string& name);
-
-private:
-    std::vector<std::unique_ptr<Classes::Component>> components_;
 };

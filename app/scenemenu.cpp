@@ -33,5 +33,3 @@ void SceneMenu::show(engine::ScenePhase phase, const engine::Json&) {
 void SceneMenu::hide(engine::ScenePhase phase) {
     if (phase == engine::ScenePhase::Did) removeSelf();
 }
-
-void SceneMenu::destroy() { components_.clear(); }

@@ -1,20 +1,12 @@
 #pragma once
 // "scenemenu": the main menu, the first screen of every run. It is removed whenever it is
 // left and built afresh at its next entry.
-#include "AppScene.h"
-#include "Classes/Component.h"
+#include "ComponentScene.h"
 
-#include <memory>
-#include <vector>
-
-class SceneMenu : public AppScene {
+class SceneMenu : public ComponentScene {
 public:
-    using AppScene::AppScene;
+    using ComponentScene::ComponentScene;
     void create(const engine::Json& params) override;
     void show(engine::ScenePhase phase, const engine::Json& params) override;
     void hide(engine::ScenePhase phase) override;
-    void destroy() override;
-
-private:
-    std::vector<std::unique_ptr<Classes::Component>> components_;
 };

@@ -1,10 +1,8 @@
 #pragma once
 // "scenetrainingmenu": twelve practice tiles on a map. A tap stores the tile's name in
 // ztSettings.training and slides to the activity scene, as the subject buttons do.
-#include "AppScene.h"
-#include "Classes/Component.h"
+#include "ComponentScene.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,18 +15,15 @@ struct TrainingTile {
 // The tiles in the order they are made: three columns of four.
 const std::vector<TrainingTile>& trainingTiles();
 
-class SceneTrainingMenu : public AppScene {
+class SceneTrainingMenu : public ComponentScene {
 public:
     static constexpr double kDropFromY = -226;
     static constexpr double kDropMs = 800;
 
-    using AppScene::AppScene;
+    using ComponentScene::ComponentScene;
     void create(const engine::Json& params) override;
     void show(engine::ScenePhase phase, const engine::Json& params) override;
     void hide(engine::ScenePhase phase) override;
     void destroy() override;
     void trainingChosen(const std::string& name);
-
-private:
-    std::vector<std::unique_ptr<Classes::Component>> components_;
 };

@@ -59,8 +59,6 @@ engine::DisplayObject* ActivityChooser::instance(const std::string& lowerName) c
     return it == kept_.end() ? nullptr : it->second.get();
 }
 
-GameController::GameController(App& app) : Component(app), chooser_(app) {}
-
 void GameController::staticInit(const Params& p) {
     stopListening();
     bus_ = p.scene;
@@ -80,7 +78,7 @@ void GameController::onGameState(const engine::Event& e) {
     if (e.phase == "questionFinished") decideActivity();
 }
 
-void GameController::decideActivity() {
+void ChooserComponent::decideActivity() {
     if (group) group->isVisible = true;
     chooser_.decideActivity();
 }

@@ -51,19 +51,25 @@ private:
     std::map<std::string, engine::DisplayPtr> kept_;
 };
 
-// The chooser that picks when set up with staticInit and again at each "questionFinished".
-class GameController : public Component {
+// What both choosers share: a component that shows its group and makes the pick when asked.
+class ChooserComponent : public Component {
 public:
-    explicit GameController(App& app);
-    void staticInit(const Params& p);
-    void init(const Params& p) override;
-    void onGameState(const engine::Event& e) override;
+    explicit ChooserComponent(App& app) : Component(app), chooser_(app) {}
     void decideActivity();
 
     ActivityChooser& chooser() { return chooser_; }
 
 private:
     ActivityChooser chooser_;
+};
+
+// The chooser that picks when set up with staticInit and again at each "questionFinished".
+class GameController : public ChooserComponent {
+public:
+    using ChooserComponent::ChooserComponent;
+    void staticInit(const Params& p);
+    void init(const Params& p) override;
+    void onGameState(const engine::Event& e) override;
 };
 
 }  // namespace Classes

@@ -1,48 +1,45 @@
 #include "QV/Academics.h"
 
+#include "Classes/Game/ActivityTable.h"
+
+#include <algorithm>
+#include <cstring>
+
 namespace QV {
+
+namespace {
+
+// One pair per report row the activity table names, in the order of the codes' numbers.
+std::vector<QuestionType> questionTypesOfTheActivities() {
+    std::vector<QuestionType> types;
+    for (const auto& row : Classes::Game::activityTable()) {
+        if (!*row.reportCode) continue;
+        auto same = [&](const QuestionType& t) { return std::strcmp(t.code, row.reportCode) == 0; };
+        if (std::none_of(types.begin(), types.end(), same)) types.push_back({row.reportCode, row.reportName});
+    }
+    std::sort(types.begin(), types.end(),
+              [](const QuestionType& a, const QuestionType& b) { return std::strcmp(a.code, b.code) < 0; });
+    return types;
+}
+
+}  // namespace
 
 const Academics& academics() {
     static const Academics kAcademics{
         {"Computation", "Grammar", "Reading", "Spelling", "Mutliplication", "Division", "Measurement", "Geometry"},
-        {{
-            {"QVG3-A01-Multiply", "Mutliplication"},
-            {"QVG3-A02-Divide", "Division"},
-            {"QVG3-A03-SenteceJumble", "Sentece Jumble"},
-            {"QVG3-A04-PartSpeech", "Part of Speech"},
-            {"QVG3-A05-DecimalFraction", "Decimal & Fraction"},
-            {"QVG3-A06-Syllable", "Syllable"},
-            {"QVG3-A07-Spelling", "Spelling"},
-            {"QVG3-A08-GrammarTense", "Grammar & Tense"},
-            {"QVG3-A09-Volume", "Volume"},
-            {"QVG3-A11-Fahrenhiet", "Fahrenhiet"},
-            {"QVG3-A12-Celsius", "Celsius"},
-            {"QVG3-A13-Area", "Area"},
-            {"QVG3-A14-AreaInSquareCentimetres", "Area in Square Centimetres"},
-            {"QVG3-A15-IdentifyAngles", "Identify Angles"},
-            {"QVG3-A16-PerimeterIrregularShapes", "Perimeter Irregular Shapes"},
-            {"QVG3-A17-PerimeterRectangles", "Perimeter Rectangles"},
-            {"QVG3-A18-Perimeters", "Perimeters"},
-            {"QVG3-A19-PerimeterSquares", "Perimeter Squares"},
-        }},
+        questionTypesOfTheActivities(),
     };
     return kAcademics;
 }
 
 std::vector<std::string> codesCountedUnder(const std::string& rowCode) {
-    // The sentence-jumble and parts-of-speech activities send codes of their own; without
-    // these their rows would never fill.
-    struct Alias {
-        const char* rowCode;
-        const char* sentCode;
-    };
-    static const Alias kAliases[] = {
-        {"QVG3-A03-SenteceJumble", "QVG3-A10-SenteceJumble"},
-        {"QVG3-A04-PartSpeech", "Part of Speech"},
-    };
+    // An activity may file its answers under a code of its own (the sentence jumble and the
+    // parts of speech do); its report row counts them too, or the row would never fill.
     std::vector<std::string> codes{rowCode};
-    for (const auto& a : kAliases)
-        if (rowCode == a.rowCode) codes.emplace_back(a.sentCode);
+    for (const auto& row : Classes::Game::activityTable()) {
+        if (rowCode != row.reportCode || rowCode == row.exerciseCode) continue;
+        if (std::find(codes.begin(), codes.end(), row.exerciseCode) == codes.end()) codes.emplace_back(row.exerciseCode);
+    }
     return codes;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the child practises, as the family area names it: the eight question categories and
-// the activity codes with the names the report shows for them.
+// the activity codes with the names the report shows for them, taken from the activity table.
 #include <array>
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@ struct QuestionType {
 
 struct Academics {
     std::array<const char*, 8> mainQuestionCategories;
-    std::array<QuestionType, 18> detailedQuestionTypesArray;
+    std::vector<QuestionType> detailedQuestionTypesArray;
 };
 
 // The constant record; its texts are the stored ones, spelling included.

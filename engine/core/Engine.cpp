@@ -28,10 +28,6 @@ Engine::Engine(EngineOptions opt)
     scenes_ = std::make_unique<SceneManager>(*stage_, transitions_, log_, kStageWidth, kStageHeight);
     platform_.setLog(&log_);
     alerts_ = std::make_unique<Alerts>(*stage_, kStageWidth, kStageHeight);
-    if (!opt_.fonts.empty()) {
-        opt_.fonts.emplace(Alerts::kFont, Alerts::kFontFile);
-        opt_.fonts.emplace(Alerts::kBoldFont, Alerts::kBoldFontFile);
-    }
     if (video_ && video_->renderer())
         painter_ = std::make_unique<Painter>(video_->renderer(), log_, opt_.assetDir, opt_.fonts);
     alerts_->setMeasure([this](const Text& t) {
@@ -54,6 +50,7 @@ Engine::Engine(EngineOptions opt)
 Notifications& Engine::notifications() {
     if (!notifications_) {
         notifications_ = std::make_unique<Notifications>(platform_, timers_, *clock_, log_);
+        notifications_->setTitle(opt_.title);
         if (!opt_.headless) notifications_->setService(openDesktopNotifications(opt_.title));
     }
     return *notifications_;

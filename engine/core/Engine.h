@@ -35,12 +35,16 @@ struct EngineOptions {
     bool headless = true;
     int windowWidth = 1024;   // pixels of the window or the off-screen surface
     int windowHeight = 768;
-    std::string title = "";
+    std::string title = "";  // the window's and the reminders' title
     std::filesystem::path assetDir;  // where images, fonts and sounds are found
     PlatformOptions platform;
     std::time_t virtualEpoch = 1767261600;  // wall clock at the start of a headless run
-    // Font names the app uses, mapped to font files.
+    // Font names the app uses, mapped to font files; the alerts' two fonts among them.
     std::map<std::string, std::filesystem::path> fonts;
+    // A window run that ends by itself after this many milliseconds (negative: never), saving
+    // its last frame as PNG to lastFrameFile when one is named. Smoke tests and benchmarks.
+    long quitAfterMs = -1;
+    std::filesystem::path lastFrameFile;
 };
 
 class Engine {

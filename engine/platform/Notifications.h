@@ -75,7 +75,7 @@ private:
     Listener listener_;
     int badge_ = 0;
     int nextId_ = 1;
-    std::string title_ = "Pemdor Grade 3";
+    std::string title_;
 };
 
 }  // namespace engine

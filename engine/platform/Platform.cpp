@@ -34,8 +34,8 @@ fs::path Platform::defaultCachesDir(const std::string& appFolder) {
 }
 
 Platform::Platform(PlatformOptions opt) : opt_(std::move(opt)) {
-    documents_ = opt_.documentsDir.empty() ? defaultDocumentsDir("pemdor-grade3") : opt_.documentsDir;
-    caches_ = opt_.cachesDir.empty() ? defaultCachesDir("pemdor-grade3") : opt_.cachesDir;
+    documents_ = opt_.documentsDir.empty() ? defaultDocumentsDir(opt_.appFolder) : opt_.documentsDir;
+    caches_ = opt_.cachesDir.empty() ? defaultCachesDir(opt_.appFolder) : opt_.cachesDir;
     std::error_code ec;
     temp_ = opt_.tempDir.empty() ? fs::temp_directory_path(ec) : opt_.tempDir;
     fs::create_directories(documents_, ec);

@@ -15,6 +15,7 @@ struct PlatformOptions {
     std::filesystem::path documentsDir;  // empty: the user's data folder
     std::filesystem::path cachesDir;     // empty: the user's cache folder
     std::filesystem::path tempDir;       // empty: the system's temporary folder
+    std::string appFolder = "app";       // the folder of this app under the user's data and cache folders
     bool openUrlsOnDesktop = false;      // hand opened URLs to xdg-open
 };
 

@@ -35,8 +35,6 @@ public:
     // Font names the panel asks the font table for (the engine maps them to system fonts).
     static constexpr const char* kFont = "native.systemFont";
     static constexpr const char* kBoldFont = "native.systemFontBold";
-    static constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* kBoldFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
     Alerts(Group& stage, double stageW, double stageH);
     ~Alerts();

@@ -1,14 +1,12 @@
 #pragma once
 // The standards screen's backdrop: the menu background.
-#include "Classes/Component.h"
+#include "Classes/Backdrop.h"
 
 namespace Classes::CommonCore {
 
-class Background : public Component {
+class Background : public Backdrop {
 public:
-    using Component::Component;
-    void init(const Params& p) override;
-    engine::DisplayPtr background;
+    explicit Background(App& app) : Backdrop(app, "images/bg.png", "commonCoreBackground") {}
 };
 
 }  // namespace Classes::CommonCore

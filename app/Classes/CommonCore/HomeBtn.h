@@ -1,21 +1,15 @@
 #pragma once
 // The standards screen's home button: the breathing home button that always leads to the
 // subject menu.
-#include "Classes/Component.h"
+#include "Classes/Game/HomeBtn.h"
 
 namespace Classes::CommonCore {
 
-class HomeBtn : public Component {
+class HomeBtn : public Game::HomeBtn {
 public:
-    using Component::Component;
-    void init(const Params& p) override;
-    void tap();
-
-    engine::DisplayPtr homeBtn;
-    double pulse() const { return pulse_; }
-
-private:
-    double pulse_ = 0, step_ = 0.002;
+    explicit HomeBtn(App& app) : Game::HomeBtn(app, "scenelevelmenu") {}
+    // How far the breathing has gone: the width grows by it, the height shrinks by 2.5 times it.
+    double pulse() const { return breathing_.p; }
 };
 
 }  // namespace Classes::CommonCore

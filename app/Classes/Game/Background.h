@@ -1,14 +1,12 @@
 #pragma once
 // The activity scene's full-screen background.
-#include "Classes/Component.h"
+#include "Classes/Backdrop.h"
 
 namespace Classes::Game {
 
-class Background : public Component {
+class Background : public Backdrop {
 public:
-    using Component::Component;
-    void init(const Params& p) override;
-    engine::DisplayPtr background;
+    explicit Background(App& app) : Backdrop(app, "images/bg2.png", "gameBackground") {}
 };
 
 }  // namespace Classes::Game

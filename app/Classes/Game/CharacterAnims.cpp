@@ -1,7 +1,6 @@
 #include "Classes/Game/CharacterAnims.h"
 
 #include "App.h"
-#include "Classes/Game/CharacterAnims2.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +27,7 @@ std::vector<engine::SpriteSequence> CharacterAnims::sequences(const engine::Imag
     auto numbers = [&](const std::vector<std::string>& names) {
         std::vector<int> out;
         for (auto& n : names) {
-            int f = CharacterAnims2::frameNumber(n);
+            int f = frameNumber(n);
             if (f < 1 || f > sheet.frameCount()) {
                 clamped = true;
                 f = std::clamp(f, 1, std::max(1, sheet.frameCount()));
@@ -50,30 +49,14 @@ std::vector<engine::SpriteSequence> CharacterAnims::sequences(const engine::Imag
 void CharacterAnims::staticInit(const Params& p) {
     Component::init({.scene = &app_.app, .disp = p.disp, .view = p.view});
     group->name = "character";
-    auto sheet = CharacterAnims2::sheet();
-    sprite = engine::newSprite(group.get(), app_.timers(), sheet, sequences(*sheet), 256, 353);
+    auto sheet = Character::sheet();
+    sprite = engine::newSprite(group.get(), app_.timers(), sheet, sequences(*sheet), kCellW, kCellH);
     sprite->name = "characterSprite";
     sprite->x = 130;
     sprite->y = 570;
     sprite->xScale = sprite->yScale = 1.2;
     sprite->setSequence("blinking");
     sprite->play();
-}
-
-void CharacterAnims::onGameState(const engine::Event& e) {
-    if (e.phase == "onCorrectAnswer") yes();
-    else if (e.phase == "onWrongAnswer") no();
-}
-
-void CharacterAnims::yes() { react("yes"); }
-void CharacterAnims::no() { react("no"); }
-
-void CharacterAnims::react(const std::string& sequence) {
-    if (busy_ || !sprite) return;
-    busy_ = true;
-    sprite->setSequence(sequence);
-    sprite->play();
-    after(kBusyMs, [this] { busy_ = false; });
 }
 
 }  // namespace Classes::Game

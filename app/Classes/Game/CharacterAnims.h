@@ -3,30 +3,21 @@
 // lower left, blinking, nodding at a right answer and shaking her head at a wrong one. Its
 // longer "yes" (19 frames) and "no" (15 frames) are spread over the pictures the 35-frame
 // sheet has, so no frame lies outside the sheet.
-#include "Classes/Component.h"
-#include "engine/display/Sprite.h"
+#include "Classes/Game/Character.h"
+
+#include <vector>
 
 namespace Classes::Game {
 
-class CharacterAnims : public Component {
+class CharacterAnims : public Character {
 public:
-    static constexpr double kBusyMs = 1300;
-
-    using Component::Component;
+    using Character::Character;
     void staticInit(const Params& p);
     void init(const Params& p) override { staticInit(p); }
-    void onGameState(const engine::Event& e) override;
-    void yes();
-    void no();
 
     // The sequences, every frame checked against the sheet's frame count; frames past the
     // sheet are brought within it and logged.
     std::vector<engine::SpriteSequence> sequences(const engine::ImageSheet& sheet);
-    std::shared_ptr<engine::Sprite> sprite;
-
-private:
-    void react(const std::string& sequence);
-    bool busy_ = false;
 };
 
 }  // namespace Classes::Game

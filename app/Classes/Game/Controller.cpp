@@ -48,44 +48,20 @@ void Controller::chooseActivity2() {
 
 std::string Controller::subjectDraw(const std::string& training) {
     auto draw = [this](int lo, int hi) { return app_.randomInt(lo, hi); };
-    auto tense = [&] { return draw(1, 2) == 1 ? "newTensesWords" : "newTensesSentences"; };
-    auto geometry = [&] {
-        static const char* k[] = {"newPerimeterSquares", "newPerimeterIrregularShapes", "newPerimeterRectangles",
-                                  "newAreaInSquareCentimetres", "newAreaInSquareCentimetresTwo",
-                                  "newIdentifyAngles", "newPerimeters", "newArea"};
-        return k[draw(1, 8) - 1];
+    // A subject of one activity starts it without a draw.
+    auto within = [&](const std::vector<std::string>& phases) -> std::string {
+        if (phases.empty()) return "";
+        if (phases.size() == 1) return phases.front();
+        return phases[draw(1, static_cast<int>(phases.size())) - 1];
     };
-    auto decimals = [&] {
-        static const char* k[] = {"newDecimalLeastGreatest", "newAddDecimals", "newFractionsToDecimals",
-                                  "newDecimalsToFractions"};
-        return k[draw(1, 4) - 1];
-    };
-    auto measurement = [&] {
-        static const char* k[] = {"newVolume", "newFahrenheit", "newCelsius"};
-        return k[draw(1, 3) - 1];
-    };
-    if (training == "sentenceJumble") return "newSentenceJumble";
-    if (training == "partsOfSpeech") return "newPartsOfSpeech";
-    if (training == "syllables") return "newSyllables";
-    if (training == "spelling") return "newSpelling";
-    if (training == "grammarAndTense") return tense();
-    if (training == "multiply") return "newMultiply";
-    if (training == "divide") return "newDivide";
-    if (training == "geometry") return geometry();
-    if (training == "decimalsFractions") return decimals();
-    if (training == "measurement") return measurement();
-    switch (draw(1, 10)) {
-        case 1: return "newSentenceJumble";
-        case 2: return "newPartsOfSpeech";
-        case 3: return "newSyllables";
-        case 4: return "newSpelling";
-        case 5: return "newMultiply";
-        case 6: return "newDivide";
-        case 7: return tense();
-        case 8: return geometry();
-        case 9: return decimals();
-        default: return measurement();
-    }
+    const auto& subjects = subjectTable();
+    for (const auto& s : subjects)
+        if (training == s.key) return within(startPhasesOf(s.key));
+    // Any other value is the mixed run: first a subject by its number, then within it.
+    const int n = draw(1, static_cast<int>(subjects.size()));
+    for (const auto& s : subjects)
+        if (s.mixedDraw == n) return within(startPhasesOf(s.key));
+    return "";
 }
 
 std::string Controller::drawStartPhase(const std::string& training) {

@@ -1,8 +1,17 @@
 #include "Classes/Game/GameActivity.h"
 
 #include "App.h"
+#include "Classes/Game/ActivityTable.h"
 
 namespace Classes::Game {
+
+GameActivity::GameActivity(App& app, const ActivityRow& row)
+    : Component(app),
+      startPhase_(row.startPhase),
+      exerciseId_(row.exerciseCode),
+      exerciseGroup_(row.group),
+      exerciseGrade_(row.grade),
+      voicePhase_(row.voicePhase) {}
 
 GameActivity::GameActivity(App& app, std::string startPhase, std::string exerciseId, std::string exerciseGroup)
     : Component(app),
@@ -45,7 +54,7 @@ void GameActivity::sendVerdict(bool right, const std::string& effectPhase) {
     const char* phase = right ? "onCorrectAnswer" : "onWrongAnswer";
     sendApp(phase);
     app_.app.dispatch("onQVState", phase,
-                      {{"exerciseId", exerciseId_}, {"exerciseGroup", exerciseGroup_}, {"exerciseGrade", "3"}});
+                      {{"exerciseId", exerciseId_}, {"exerciseGroup", exerciseGroup_}, {"exerciseGrade", exerciseGrade_}});
 }
 
 void GameActivity::sendTitle(const std::string& text, const std::string& place) {

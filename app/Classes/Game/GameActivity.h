@@ -9,10 +9,15 @@
 
 namespace Classes::Game {
 
+struct ActivityRow;
+
 class GameActivity : public Component {
 public:
     enum class State { Idle, Asking, Finishing };
 
+    // Who it is comes from its row of the activity table.
+    GameActivity(App& app, const ActivityRow& row);
+    // For the activities that stand outside the table.
     GameActivity(App& app, std::string startPhase, std::string exerciseId, std::string exerciseGroup);
 
     // A fresh, visible, empty group in disp; listens on the scene bus. Draws and sends nothing.
@@ -29,6 +34,9 @@ public:
     const std::string& startPhase() const { return startPhase_; }
     const std::string& exerciseId() const { return exerciseId_; }
     const std::string& exerciseGroup() const { return exerciseGroup_; }
+    const std::string& exerciseGrade() const { return exerciseGrade_; }
+    // What it sends on the app bus when a question starts, for its spoken prompt.
+    const std::string& voicePhase() const { return voicePhase_; }
     State state() const { return state_; }
 
 protected:
@@ -48,7 +56,7 @@ protected:
     engine::TimerHandle finishTimer_;
 
 private:
-    std::string startPhase_, exerciseId_, exerciseGroup_;
+    std::string startPhase_, exerciseId_, exerciseGroup_, exerciseGrade_ = "3", voicePhase_;
 };
 
 }  // namespace Classes::Game

@@ -8,9 +8,4 @@ void GameController::init(const Params& p) { Component::init(p); }
 
 void GameController::onGameState(const engine::Event&) { app_.log("onGameState gamecontroller fired"); }
 
-void GameController::decideActivity() {
-    if (group) group->isVisible = true;
-    chooser_.decideActivity();
-}
-
 }  // namespace Classes::Game

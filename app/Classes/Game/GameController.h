@@ -5,17 +5,11 @@
 
 namespace Classes::Game {
 
-class GameController : public Component {
+class GameController : public ChooserComponent {
 public:
-    explicit GameController(App& app) : Component(app), chooser_(app) {}
+    using ChooserComponent::ChooserComponent;
     void init(const Params& p) override;
     void onGameState(const engine::Event& e) override;
-    void decideActivity();
-
-    ActivityChooser& chooser() { return chooser_; }
-
-private:
-    ActivityChooser chooser_;
 };
 
 }  // namespace Classes::Game

@@ -1,13 +1,12 @@
 #pragma once
 // The main menu's stage backdrop, covering the whole stage.
-#include "Classes/Component.h"
+#include "Classes/Backdrop.h"
 
 namespace Classes::MainMenu {
 
-class Background : public Component {
+class Background : public Backdrop {
 public:
-    using Component::Component;
-    void init(const Params& p) override;
+    explicit Background(App& app) : Backdrop(app, "images/bg.png", "menuBackground") {}
 };
 
 }  // namespace Classes::MainMenu

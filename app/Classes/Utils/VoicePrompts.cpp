@@ -1,5 +1,7 @@
 #include "Classes/Utils/VoicePrompts.h"
 
+#include "Classes/Game/ActivityTable.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -142,80 +144,115 @@ std::vector<std::string> temperatureClips(long value) {
     return {number(text)};
 }
 
+Prompt grammarPrompt(const engine::Event& e) {
+    Builder b;
+    b.p.stopsFirst = true;
+    b.step("question", "questions/find-the-" + lower(e.str("question")));
+    return b.p;
+}
+
+Prompt spellTheWordPrompt(const engine::Event& e) {
+    Builder b;
+    b.p.gate = Prompt::Gate::SpellTheWord;
+    b.step("question", "questions/spell-the-word").step("word", "spelling/" + e.str("word"));
+    return b.p;
+}
+
+Prompt tensesPrompt(const engine::Event& e) {
+    Builder b;
+    b.p.stopsFirst = true;
+    std::string word = e.str("word");
+    if (e.str("type") == "sentences")
+        b.step("question", "questions/is-the-sentence-in-past-present-future-tense");
+    else if (word == "past" || word == "present" || word == "future")
+        b.step("question", "questions/choose-" + word + "-tense");
+    return b.p;
+}
+
+Prompt addDecimalsPrompt(const engine::Event& e) {
+    Builder b;
+    b.step("question", "questions/what-is")
+        .steps("countOne", numberClips(shortestDecimal(fieldNumber(e, "numberOne")), false))
+        .step("plus", "questions/plus")
+        .steps("countTwo", numberClips(shortestDecimal(fieldNumber(e, "numberTwo")), false))
+        .step("equal", "questions/equal-to");
+    return b.p;
+}
+
+Prompt decimalLeastGreatestPrompt(const engine::Event& e) {
+    Builder b;
+    if (e.str("math") == "decimalLeastGreate")
+        b.step("question", "questions/which-decimal-is-the").step("shape", "questions/" + e.str("type"), true);
+    return b.p;
+}
+
+Prompt decimalToFractionPrompt(const engine::Event& e) {
+    Builder b;
+    std::string text = fieldText(e, "number");
+    b.step("question", "questions/which-fraction-is-the-same-as").step("zero", "numbers/0").step("point", "questions/point-2");
+    auto digits = twoDigits(text.size() > 2 ? text.substr(2, 2) : "", true);
+    if (digits.size() == 1)
+        b.step("number", digits[0]);
+    else
+        b.steps("number", digits);
+    return b.p;
+}
+
+Prompt fractionToDecimalPrompt(const engine::Event& e) {
+    Builder b;
+    b.step("question", "questions/which-decimal-is-the-same-as");
+    auto key = std::make_pair(static_cast<int>(fieldNumber(e, "Nume")), static_cast<int>(fieldNumber(e, "Dome")));
+    if (auto it = fractionNames().find(key); it != fractionNames().end())
+        b.step("number", "questions/" + it->second, true);
+    return b.p;
+}
+
+Prompt geometryPrompt(const engine::Event& e) {
+    Builder b;
+    std::string math = e.str("math"), type = e.str("type");
+    for (const auto& row : kGeometry) {
+        if (math != row.math || (row.type && type != row.type)) continue;
+        b.step("question", std::string("questions/") + row.phrase);
+        if (row.shape) b.step("shape", row.shape, true);
+        break;
+    }
+    return b.p;
+}
+
+Prompt thermometerPrompt(const engine::Event& e) {
+    Builder b;
+    b.step("questionOne", "questions/which-thermometer-reads")
+        .steps("count", temperatureClips(std::lround(fieldNumber(e, "number"))), true)
+        .step("questionTwo", "questions/" + e.str("temp"));
+    return b.p;
+}
+
+Prompt volumePrompt(const engine::Event& e) {
+    Builder b;
+    double cups = fieldNumber(e, "number");
+    b.step("questionOne", "questions/which-beaker-has")
+        .steps("count", numberClips(shortestDecimal(cups), true))
+        .step("questionTwo", cups == 1 ? "questions/cup-of-water" : "questions/cups-of-water");
+    return b.p;
+}
+
 std::optional<Prompt> voicePrompt(const engine::Event& e) {
+    // An activity's own phase: its row names the clips or the rule that builds them.
+    if (const auto* row = Game::rowWithVoicePhase(e.phase)) {
+        if (row->voiceRule) return row->voiceRule(e);
+        Builder b;
+        for (const auto& c : row->clips) b.step(c.handle, c.clip);
+        return b.p;
+    }
     const std::string& ph = e.phase;
     Builder b;
-    if (ph == "onGrammar") {
-        b.p.stopsFirst = true;
-        b.step("question", "questions/find-the-" + lower(e.str("question")));
-    } else if (ph == "onCompleteSentence") {
-        b.step("question", "questions/arrange-complete-sentence");
-    } else if (ph == "onBeginSpellTheWord") {
-        b.p.gate = Prompt::Gate::SpellTheWord;
-        b.step("question", "questions/spell-the-word").step("word", "spelling/" + e.str("word"));
-    } else if (ph == "spellingWord") {
+    if (ph == "spellingWord") {
         b.step("spellingWord", "spelling/" + lower(e.str("word")));
     } else if (ph == "onLetter") {
         b.p.stopsFirst = true;
         b.step("letter", "letters/" + e.str("letter"));
     } else if (ph == "clickRight") {
         b.step("clickRight", "fx/click-right");
-    } else if (ph == "onSyllables") {
-        b.step("question", "questions/separate-syllables-circles");
-    } else if (ph == "onTensens") {
-        b.p.stopsFirst = true;
-        std::string word = e.str("word");
-        if (e.str("type") == "sentences")
-            b.step("question", "questions/is-the-sentence-in-past-present-future-tense");
-        else if (word == "past" || word == "present" || word == "future")
-            b.step("question", "questions/choose-" + word + "-tense");
-    } else if (ph == "onMultiplySolve") {
-        b.step("question", "questions/multiply-and-find-the-answer");
-    } else if (ph == "onDivideSolve") {
-        b.step("question", "questions/divide-and-find-the-answers");
-    } else if (ph == "onAddDecimals") {
-        b.step("question", "questions/what-is")
-            .steps("countOne", numberClips(shortestDecimal(fieldNumber(e, "numberOne")), false))
-            .step("plus", "questions/plus")
-            .steps("countTwo", numberClips(shortestDecimal(fieldNumber(e, "numberTwo")), false))
-            .step("equal", "questions/equal-to");
-    } else if (ph == "onDecimalFraction") {
-        if (e.str("math") == "decimalLeastGreate")
-            b.step("question", "questions/which-decimal-is-the").step("shape", "questions/" + e.str("type"), true);
-    } else if (ph == "onDecimaltoFraction") {
-        std::string text = fieldText(e, "number");
-        b.step("question", "questions/which-fraction-is-the-same-as")
-            .step("zero", "numbers/0")
-            .step("point", "questions/point-2");
-        auto digits = twoDigits(text.size() > 2 ? text.substr(2, 2) : "", true);
-        if (digits.size() == 1)
-            b.step("number", digits[0]);
-        else
-            b.steps("number", digits);
-    } else if (ph == "onFractionToDecimal") {
-        b.step("question", "questions/which-decimal-is-the-same-as");
-        auto key = std::make_pair(static_cast<int>(fieldNumber(e, "Nume")), static_cast<int>(fieldNumber(e, "Dome")));
-        if (auto it = fractionNames().find(key); it != fractionNames().end())
-            b.step("number", "questions/" + it->second, true);
-    } else if (ph == "onGeometry") {
-        std::string math = e.str("math"), type = e.str("type");
-        for (const auto& row : kGeometry) {
-            if (math != row.math || (row.type && type != row.type)) continue;
-            b.step("question", std::string("questions/") + row.phrase);
-            if (row.shape) b.step("shape", row.shape, true);
-            break;
-        }
-    } else if (ph == "onFahrenheit") {
-        b.step("questionOne", "questions/which-thermometer-reads")
-            .steps("count", temperatureClips(std::lround(fieldNumber(e, "number"))), true)
-            .step("questionTwo", "questions/" + e.str("temp"));
-    } else if (ph == "onVolume") {
-        double cups = fieldNumber(e, "number");
-        b.step("questionOne", "questions/which-beaker-has")
-            .steps("count", numberClips(shortestDecimal(cups), true))
-            .step("questionTwo", cups == 1 ? "questions/cup-of-water" : "questions/cups-of-water");
-    } else if (ph == "onLength") {
-        b.step("questionOne", "questions/drag-your-answer-to-the-trash-bin");
     } else if (ph == "onPickAReward") {
         b.p.gate = Prompt::Gate::Reward;
         b.step("question", "questions/pick-a-reward");

@@ -23,8 +23,21 @@ struct Prompt {
     Gate gate = Gate::None;
 };
 
-// The prompt of a voice phase; nullopt for a phase that is not one.
+// The prompt of a voice phase; nullopt for a phase that is not one. An activity's phase is
+// looked up in the activity table; the table's rows name the rules below.
 std::optional<Prompt> voicePrompt(const engine::Event& e);
+
+// The prompts whose clips depend on the values a phase carries.
+Prompt grammarPrompt(const engine::Event& e);
+Prompt spellTheWordPrompt(const engine::Event& e);
+Prompt tensesPrompt(const engine::Event& e);
+Prompt addDecimalsPrompt(const engine::Event& e);
+Prompt decimalLeastGreatestPrompt(const engine::Event& e);
+Prompt decimalToFractionPrompt(const engine::Event& e);
+Prompt fractionToDecimalPrompt(const engine::Event& e);
+Prompt geometryPrompt(const engine::Event& e);
+Prompt thermometerPrompt(const engine::Event& e);
+Prompt volumePrompt(const engine::Event& e);
 
 // "media/audio/" + name + ".mp3"
 std::string clipFile(const std::string& name);

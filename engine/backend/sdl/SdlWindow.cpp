@@ -172,14 +172,6 @@ private:
     struct sigaction oldTerm_ {}, oldInt_ {};
 };
 
-long envMs(const char* name) {
-    const char* v = std::getenv(name);
-    if (!v || !*v) return -1;
-    char* end = nullptr;
-    long ms = std::strtol(v, &end, 10);
-    return end != v && ms >= 0 ? ms : -1;
-}
-
 }  // namespace
 
 std::unique_ptr<Video> openSdlWindow(const std::string& title, int width, int height, Logger& log) {
@@ -227,8 +219,8 @@ int runSdlLoop(Engine& engine) {
     FrameLoop loop(engine);
 
     // Smoke tests and benchmarks run for a fixed time and may keep the last frame.
-    const long quitAfterMs = envMs("PEMDOR_QUIT_AFTER_MS");
-    const char* screenshot = std::getenv("PEMDOR_SCREENSHOT");
+    const long quitAfterMs = engine.options().quitAfterMs;
+    const std::filesystem::path& screenshot = engine.options().lastFrameFile;
     const Uint64 started = SDL_GetTicks64();
 
     const double ticksPerFrame = static_cast<double>(SDL_GetPerformanceFrequency()) * Engine::kFrameMs / 1000.0;
@@ -242,8 +234,8 @@ int runSdlLoop(Engine& engine) {
         engine.step();
         if (engine.quitRequested()) break;
         if (quitAfterMs >= 0 && SDL_GetTicks64() - started >= static_cast<Uint64>(quitAfterMs)) {
-            if (screenshot && *screenshot && !engine.renderToPNG(screenshot))
-                engine.log().log(std::string("screenshot failed: ") + screenshot);
+            if (!screenshot.empty() && !engine.renderToPNG(screenshot))
+                engine.log().log("screenshot failed: " + screenshot.string());
             break;
         }
         if (!loop.suspended()) engine.render();

@@ -21,18 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sets an environment variable for the length of a test.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) { setenv(name, value.c_str(), 1); }
-    ~ScopedEnv() { unsetenv(name_); }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-};
-
 class SdlWindowSmokeTest : public ::testing::Test {
 protected:
     // The video subsystem stays up for the whole run: opening and closing it for every test
@@ -48,8 +36,10 @@ protected:
         if (!display || !*display) GTEST_SKIP() << "no display to open a window on";
     }
 
-    std::unique_ptr<Engine> openWindow(int w = 640, int h = 480) {
+    std::unique_ptr<Engine> openWindow(int w = 640, int h = 480, long quitAfterMs = -1, fs::path lastFrame = {}) {
         EngineOptions o;
+        o.quitAfterMs = quitAfterMs;
+        o.lastFrameFile = std::move(lastFrame);
         o.headless = false;
         o.title = "engine smoke test";
         o.windowWidth = w;
@@ -136,9 +126,7 @@ TEST_F(SdlWindowSmokeTest, FramesReachTheWindowAndCanBeRead) {
 
 TEST_F(SdlWindowSmokeTest, LoopRunsForTheGivenTimeThenKeepsTheLastFrame) {
     fs::path shot = dir_ / "last.png";
-    ScopedEnv quitAfter("PEMDOR_QUIT_AFTER_MS", "400");
-    ScopedEnv screenshot("PEMDOR_SCREENSHOT", shot.string());
-    auto e = openWindow();
+    auto e = openWindow(640, 480, 400, shot);
     ASSERT_NE(e->video(), nullptr) << logOf(*e);
     addShapes(e->stage());
     std::vector<std::string> phases;
@@ -155,7 +143,6 @@ TEST_F(SdlWindowSmokeTest, LoopRunsForTheGivenTimeThenKeepsTheLastFrame) {
 }
 
 TEST_F(SdlWindowSmokeTest, LoopEndsOnSigtermAndOnQuit) {
-    ScopedEnv safetyNet("PEMDOR_QUIT_AFTER_MS", "10000");
     struct Case {
         const char* name;
         std::function<void(Engine&)> stop;
@@ -167,7 +154,7 @@ TEST_F(SdlWindowSmokeTest, LoopEndsOnSigtermAndOnQuit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto e = openWindow();
+        auto e = openWindow(640, 480, 10000);  // a safety net
         ASSERT_NE(e->video(), nullptr) << logOf(*e);
         int exits = 0;
         auto h = e->system().listen("system", [&](const Event& ev) { exits += ev.phase == "applicationExit"; });
@@ -180,8 +167,7 @@ TEST_F(SdlWindowSmokeTest, LoopEndsOnSigtermAndOnQuit) {
 }
 
 TEST_F(SdlWindowSmokeTest, MouseReachesTheStageInStageUnits) {
-    ScopedEnv safetyNet("PEMDOR_QUIT_AFTER_MS", "3000");
-    auto e = openWindow(640, 480);
+    auto e = openWindow(640, 480, 3000);
     ASSERT_NE(e->video(), nullptr) << logOf(*e);
     int w = 0, h = 0;
     SDL_GetWindowSize(SDL_RenderGetWindow(e->video()->renderer()), &w, &h);

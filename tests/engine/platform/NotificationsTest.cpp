@@ -14,8 +14,10 @@ struct FakeService : engine::NotificationService {
     }
 };
 
-TEST(Notifications, DueOnesGoToTheServiceAndAreRecorded) {
-    engine::Engine e{engine::EngineOptions{}};
+TEST(Notifications, DueOnesGoToTheServiceUnderTheAppsTitleAndAreRecorded) {
+    engine::EngineOptions options;
+    options.title = "Some App";
+    engine::Engine e{options};
     auto& n = e.notifications();
     std::vector<std::string> shown;
     n.setService(std::make_unique<FakeService>(&shown));
@@ -28,7 +30,7 @@ TEST(Notifications, DueOnesGoToTheServiceAndAreRecorded) {
     EXPECT_EQ(n.badge(), 2);
     e.advance(1000);
     EXPECT_EQ(heard, (std::vector<int>{b, a}));
-    EXPECT_EQ(shown, (std::vector<std::string>{"Pemdor Grade 3: one", "Pemdor Grade 3: two"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Some App: one", "Some App: two"}));
     EXPECT_EQ(e.log().lines().back(), "notification: two");
 }
 

@@ -1,4 +1,5 @@
 #include "Classes/Game/Grammar/PartsOfSpeech.h"
+#include "Classes/Game/ActivityTable.h"
 
 #include "App.h"
 #include "Classes/Game/Grammar/TextMetrics.h"
@@ -54,7 +55,7 @@ std::string PartsOfSpeech::prefixOf(const std::string& kind) {
     return "Tap a ";
 }
 
-PartsOfSpeech::PartsOfSpeech(App& app) : GameActivity(app, "newPartsOfSpeech", "Part of Speech", "Reading") {}
+PartsOfSpeech::PartsOfSpeech(App& app) : GameActivity(app, activityRow<PartsOfSpeech>()) {}
 
 bool PartsOfSpeech::endsOnRightTap() const {
     // Only the subject's own route plays on for good; every mixed value ends the question,
@@ -134,7 +135,7 @@ void PartsOfSpeech::kindOfSpeech() {
     label_->text = text;
     measure(app_, *label_);
     sendTitle(prefixOf(kind) + text + " word");
-    sendApp("onGrammar", {{"question", kind}});
+    sendApp(voicePhase(), {{"question", kind}});
 }
 
 void PartsOfSpeech::showWords() {

@@ -1,4 +1,5 @@
 #include "Classes/Game/Grammar/SentenceJumble.h"
+#include "Classes/Game/ActivityTable.h"
 
 #include "App.h"
 #include "Classes/Game/Sentences.h"
@@ -26,7 +27,7 @@ constexpr double kCards[3][5][2] = {
 }  // namespace
 
 SentenceJumble::SentenceJumble(App& app)
-    : GameActivity(app, "newSentenceJumble", "QVG3-A10-SenteceJumble", "Reading") {}
+    : GameActivity(app, activityRow<SentenceJumble>()) {}
 
 engine::Point SentenceJumble::slotCentre(int n, int k, double W, double H) {
     auto& p = kSlots[std::clamp(n, 3, 5) - 3][k - 1];
@@ -55,7 +56,7 @@ void SentenceJumble::start() {
         } while (std::find(positions.begin(), positions.end(), p) != positions.end());
         positions[i] = p;
     }
-    sendApp("onCompleteSentence");
+    sendApp(voicePhase());
     sendTitle("Sentences");
     createBlank();
     createOptions();

@@ -1,4 +1,5 @@
 #include "Classes/Game/Grammar/Spelling.h"
+#include "Classes/Game/ActivityTable.h"
 
 #include "App.h"
 #include "Classes/Game/Words.h"
@@ -14,7 +15,7 @@ constexpr const char* kPlayImage = "images/gamescreen/play-circle-btn.png";
 constexpr double kPlaySize = 120;  // the play button's own size; shown at 0.6 of it
 }  // namespace
 
-Spelling::Spelling(App& app) : GameActivity(app, "newSpelling", "QVG3-A07-Spelling", "Spelling") {}
+Spelling::Spelling(App& app) : GameActivity(app, activityRow<Spelling>()) {}
 
 Spelling::RowLayout Spelling::rowLayout(int n) {
     static const RowLayout kRows[] = {

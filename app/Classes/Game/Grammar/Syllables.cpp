@@ -1,4 +1,5 @@
 #include "Classes/Game/Grammar/Syllables.h"
+#include "Classes/Game/ActivityTable.h"
 
 #include "App.h"
 #include "Classes/Game/Grammar/TextMetrics.h"
@@ -50,7 +51,7 @@ const std::array<Syllables::Row, 33> Syllables::table = {{
     {"EQUIVALENT", "E.QUIV.A.LENT", 3},
 }};
 
-Syllables::Syllables(App& app) : GameActivity(app, "newSyllables", "QVG3-A06-Syllable", "Syllable") {}
+Syllables::Syllables(App& app) : GameActivity(app, activityRow<Syllables>()) {}
 
 void Syllables::start() {
     const double W = app_.screen.dW, H = app_.screen.dH;
@@ -59,7 +60,7 @@ void Syllables::start() {
     auto hint = engine::newText(group.get(), "Separate the syllables with the circles", "Mermaid", 40, 0.5 * W,
                                 0.7 * H, kBlack);
     hint->name = "syllablesHint";
-    sendApp("onSyllables");
+    sendApp(voicePhase());
 
     numberWord = app_.randomInt(1, static_cast<int>(table.size()));
     auto& entry = table[numberWord - 1];

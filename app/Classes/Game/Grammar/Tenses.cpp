@@ -9,8 +9,7 @@ namespace {
 constexpr const char* kButtonImage = "images/gamescreen/rect-btn.png";
 }  // namespace
 
-Tenses::Tenses(App& app, std::string startPhase, double finishMs)
-    : GameActivity(app, std::move(startPhase), "QVG3-A08-GrammarTense", "Grammar"), finishMs_(finishMs) {}
+Tenses::Tenses(App& app, const ActivityRow& row, double finishMs) : GameActivity(app, row), finishMs_(finishMs) {}
 
 void Tenses::twoLineLayout(const std::vector<engine::DisplayPtr>& pieces, double centreX, double line1Y,
                            double line2Y) {

@@ -16,7 +16,7 @@ public:
         std::shared_ptr<engine::Text> object;  // the label
     };
 
-    Tenses(App& app, std::string startPhase, double finishMs);
+    Tenses(App& app, const ActivityRow& row, double finishMs);
 
     // Lays pieces out in two lines centred on the screen, edge to edge: the first ⌈n/2⌉ pieces
     // with their tops at line1Y, the rest at line2Y.

@@ -1,18 +1,19 @@
 #include "Classes/Game/Grammar/TensesSentences.h"
+#include "Classes/Game/ActivityTable.h"
 
 #include "App.h"
 #include "Classes/Game/Sentences.h"
 
 namespace Classes::Game::Grammar {
 
-TensesSentences::TensesSentences(App& app) : Tenses(app, "newTensesSentences", 2000) {}
+TensesSentences::TensesSentences(App& app) : Tenses(app, activityRow<TensesSentences>(), 2000) {}
 
 void TensesSentences::start() {
     auto& list = Sentences::get().tensesSentences;
     group->isVisible = true;
     options.clear();
     entry = app_.randomInt(1, static_cast<int>(list.size()));
-    sendApp("onTensens", {{"type", "sentences"}});
+    sendApp(voicePhase(), {{"type", "sentences"}});
     sendTitle("Choose the answer..");
     showSentence();
     createChoices();

@@ -1,4 +1,5 @@
 #include "Classes/Game/Grammar/TensesWords.h"
+#include "Classes/Game/ActivityTable.h"
 
 #include "App.h"
 
@@ -6,7 +7,7 @@
 
 namespace Classes::Game::Grammar {
 
-TensesWords::TensesWords(App& app) : Tenses(app, "newTensesWords", 2500) {}
+TensesWords::TensesWords(App& app) : Tenses(app, activityRow<TensesWords>(), 2500) {}
 
 std::string TensesWords::titleOf(const std::string& tense) {
     if (tense == "past") return "Past Tense";
@@ -24,7 +25,7 @@ void TensesWords::start() {
     createChoices();
     const std::string tense = item().answer.size() > 1 ? item().answer[1] : "";
     (*app_.ztSettings)["typeWordTense"] = tense;
-    sendApp("onTensens", {{"type", "word"}, {"word", tense}});
+    sendApp(voicePhase(), {{"type", "word"}, {"word", tense}});
     sendTitle(titleOf(tense));
 }
 

@@ -6,8 +6,7 @@
 
 namespace Classes::Game::Math {
 
-Balloons::Balloons(App& app, std::string startPhase, std::string exerciseId, std::string exerciseGroup, BalloonLook look)
-    : GameActivity(app, std::move(startPhase), std::move(exerciseId), std::move(exerciseGroup)), look_(std::move(look)) {}
+Balloons::Balloons(App& app, const ActivityRow& row, BalloonLook look) : GameActivity(app, row), look_(std::move(look)) {}
 
 void Balloons::start() {
     group->isVisible = true;
@@ -17,7 +16,7 @@ void Balloons::start() {
     createBalloons();
     createQuestions();
     sendTitle(look_.title);
-    sendApp(look_.voicePhase);
+    sendApp(voicePhase());
 }
 
 void Balloons::drawChoices() {

@@ -11,7 +11,6 @@ namespace Classes::Game::Math {
 
 struct BalloonLook {
     std::string title;
-    std::string voicePhase;
     double upperY, lowerY;  // fractions of the content height
     double numberSize;
     double endScale;
@@ -19,7 +18,7 @@ struct BalloonLook {
 
 class Balloons : public GameActivity {
 public:
-    Balloons(App& app, std::string startPhase, std::string exerciseId, std::string exerciseGroup, BalloonLook look);
+    Balloons(App& app, const ActivityRow& row, BalloonLook look);
 
     void start() override;
     void createBalloons();

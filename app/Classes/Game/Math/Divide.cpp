@@ -1,11 +1,12 @@
 #include "Classes/Game/Math/Divide.h"
+#include "Classes/Game/ActivityTable.h"
 
 #include "App.h"
 
 namespace Classes::Game::Math {
 
 Divide::Divide(App& app)
-    : Balloons(app, "newDivide", "QVG3-A02-Divide", "Division", {"Division", "onDivideSolve", 0.45, 0.7, 50, 1.2}) {}
+    : Balloons(app, activityRow<Divide>(), {"Division", 0.45, 0.7, 50, 1.2}) {}
 
 void Divide::drawNumbers() {
     do {

@@ -1,12 +1,12 @@
 #include "Classes/Game/Math/Multiply.h"
+#include "Classes/Game/ActivityTable.h"
 
 #include "App.h"
 
 namespace Classes::Game::Math {
 
 Multiply::Multiply(App& app)
-    : Balloons(app, "newMultiply", "QVG3-A01-Multiply", "Mutliplication",
-               {"Multiplication", "onMultiplySolve", 0.525, 0.75, 60, 1.6}) {}
+    : Balloons(app, activityRow<Multiply>(), {"Multiplication", 0.525, 0.75, 60, 1.6}) {}
 
 void Multiply::drawNumbers() {
     // Both numbers are drawn together until the product fits, so every valid pair is equally likely.

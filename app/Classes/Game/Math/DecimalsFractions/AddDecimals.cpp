@@ -1,4 +1,5 @@
 #include "Classes/Game/Math/DecimalsFractions/AddDecimals.h"
+#include "Classes/Game/ActivityTable.h"
 
 #include "App.h"
 #include "Classes/Game/Math/Choices.h"
@@ -8,7 +9,7 @@
 
 namespace Classes::Game::Math::DecimalsFractions {
 
-AddDecimals::AddDecimals(App& app) : BubbleBoard(app, "newAddDecimals", {.winBeforeCorrect = false}) {}
+AddDecimals::AddDecimals(App& app) : BubbleBoard(app, activityRow<AddDecimals>(), {.winBeforeCorrect = false}) {}
 
 void AddDecimals::drawValues() {
     firstNum = app_.randomInt(1, 99);
@@ -26,7 +27,7 @@ void AddDecimals::createInstruction() {
     questionText(group.get(), writeHundredths(secondNum), 55, 0.5 * W, 0.54 * H);
     questionText(group.get(), "equal to?", 55, 0.5 * W, 0.61 * H);
     // The voice reads the numbers; a whole number of hundredths over 100 gives the nearest double.
-    sendApp("onAddDecimals", {{"numberOne", firstNum / 100.0}, {"numberTwo", secondNum / 100.0}});
+    sendApp(voicePhase(), {{"numberOne", firstNum / 100.0}, {"numberTwo", secondNum / 100.0}});
 }
 
 }  // namespace Classes::Game::Math::DecimalsFractions

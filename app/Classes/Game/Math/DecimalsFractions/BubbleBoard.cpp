@@ -6,8 +6,7 @@
 
 namespace Classes::Game::Math::DecimalsFractions {
 
-BubbleBoard::BubbleBoard(App& app, std::string startPhase, BubbleLook look)
-    : GameActivity(app, std::move(startPhase), "QVG3-A05-DecimalFraction", "Computation"), look_(look) {}
+BubbleBoard::BubbleBoard(App& app, const ActivityRow& row, BubbleLook look) : GameActivity(app, row), look_(look) {}
 
 engine::Point BubbleBoard::slotCentre(App& app, int slot) {
     const double H = app.screen.dH;
@@ -96,7 +95,7 @@ void BubbleBoard::verdict(bool right, int slot) {
         sendApp("onCorrectAnswer");
         sendApp("onParticleWin");
         app_.app.dispatch("onQVState", "onCorrectAnswer",
-                          {{"exerciseId", exerciseId()}, {"exerciseGroup", exerciseGroup()}, {"exerciseGrade", "3"}});
+                          {{"exerciseId", exerciseId()}, {"exerciseGroup", exerciseGroup()}, {"exerciseGrade", exerciseGrade()}});
     }
     // The answer is given: bubbles that have not popped in yet stay hidden.
     app_.timers().cancel(appearTimer);

@@ -20,7 +20,7 @@ struct BubbleLook {
 
 class BubbleBoard : public GameActivity {
 public:
-    BubbleBoard(App& app, std::string startPhase, BubbleLook look);
+    BubbleBoard(App& app, const ActivityRow& row, BubbleLook look);
 
     // Values, question lines (with the voice phase), any extra picture, the board, the title.
     void start() override;

@@ -1,4 +1,5 @@
 #include "Classes/Game/Math/DecimalsFractions/DecimalLeastGreatest.h"
+#include "Classes/Game/ActivityTable.h"
 
 #include "App.h"
 #include "Classes/Game/Math/MathText.h"
@@ -8,7 +9,7 @@
 namespace Classes::Game::Math::DecimalsFractions {
 
 DecimalLeastGreatest::DecimalLeastGreatest(App& app)
-    : BubbleBoard(app, "newDecimalLeastGreatest", {.winBeforeCorrect = false}) {}
+    : BubbleBoard(app, activityRow<DecimalLeastGreatest>(), {.winBeforeCorrect = false}) {}
 
 void DecimalLeastGreatest::drawValues() {
     type = app_.randomInt(1, 2);
@@ -28,7 +29,7 @@ void DecimalLeastGreatest::drawValues() {
 void DecimalLeastGreatest::createInstruction() {
     const double W = app_.screen.dW, H = app_.screen.dH;
     const std::string word = typeName[type - 1];
-    sendApp("onDecimalFraction", {{"math", "decimalLeastGreate"}, {"type", word}});
+    sendApp(voicePhase(), {{"math", "decimalLeastGreate"}, {"type", word}});
     questionText(group.get(), "Which decimal", 55, 0.5 * W, 0.45 * H);
     questionText(group.get(), "is the " + word + "?", 55, 0.5 * W, 0.51 * H);
 }

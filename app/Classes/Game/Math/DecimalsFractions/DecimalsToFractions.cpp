@@ -1,4 +1,5 @@
 #include "Classes/Game/Math/DecimalsFractions/DecimalsToFractions.h"
+#include "Classes/Game/ActivityTable.h"
 
 #include "App.h"
 #include "Classes/Game/Math/MathText.h"
@@ -6,7 +7,7 @@
 namespace Classes::Game::Math::DecimalsFractions {
 
 DecimalsToFractions::DecimalsToFractions(App& app)
-    : FractionBoard(app, "newDecimalsToFractions", {.winBeforeCorrect = false, .labelSize = 45, .labelDy = -42.5}) {}
+    : FractionBoard(app, activityRow<DecimalsToFractions>(), {.winBeforeCorrect = false, .labelSize = 45, .labelDy = -42.5}) {}
 
 void DecimalsToFractions::createInstruction() {
     const double W = app_.screen.dW, H = app_.screen.dH;
@@ -14,7 +15,7 @@ void DecimalsToFractions::createInstruction() {
     questionText(group.get(), "Which fraction", 40, 0.5 * W, 0.41 * H);
     questionText(group.get(), "is the same as", 40, 0.5 * W, 0.47 * H);
     questionText(group.get(), decimal + "?", 65, 0.5 * W, 0.56 * H);
-    sendApp("onDecimaltoFraction", {{"number", decimal}});
+    sendApp(voicePhase(), {{"number", decimal}});
 }
 
 }  // namespace Classes::Game::Math::DecimalsFractions

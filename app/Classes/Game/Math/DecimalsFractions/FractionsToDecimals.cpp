@@ -1,4 +1,5 @@
 #include "Classes/Game/Math/DecimalsFractions/FractionsToDecimals.h"
+#include "Classes/Game/ActivityTable.h"
 
 #include "App.h"
 #include "Classes/Game/Math/DecimalsFractions/Pie.h"
@@ -7,14 +8,14 @@
 namespace Classes::Game::Math::DecimalsFractions {
 
 FractionsToDecimals::FractionsToDecimals(App& app)
-    : FractionBoard(app, "newFractionsToDecimals", {.winBeforeCorrect = true, .labelSize = 60}) {}
+    : FractionBoard(app, activityRow<FractionsToDecimals>(), {.winBeforeCorrect = true, .labelSize = 60}) {}
 
 void FractionsToDecimals::createInstruction() {
     const double W = app_.screen.dW, H = app_.screen.dH;
     questionText(group.get(), "Which decimal", 50, 0.5 * W, 0.33 * H);
     questionText(group.get(), "is the same as", 50, 0.5 * W, 0.39 * H);
     questionText(group.get(), writeFraction(asked()) + "?", 65, 0.5 * W, 0.46 * H);
-    sendApp("onFractionToDecimal", {{"math", "fractionToDecimal"}, {"Nume", answerNumerator}, {"Dome", answerDenominator}});
+    sendApp(voicePhase(), {{"math", "fractionToDecimal"}, {"Nume", answerNumerator}, {"Dome", answerDenominator}});
 }
 
 void FractionsToDecimals::drawExtras() {

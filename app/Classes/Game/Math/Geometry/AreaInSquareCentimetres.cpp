@@ -1,11 +1,12 @@
 #include "Classes/Game/Math/Geometry/AreaInSquareCentimetres.h"
+#include "Classes/Game/ActivityTable.h"
 
 #include "App.h"
 
 namespace Classes::Game::Math::Geometry {
 
 AreaInSquareCentimetres::AreaInSquareCentimetres(App& app)
-    : BoxShape(app, "newAreaInSquareCentimetres", "QVG3-A14-AreaInSquareCentimetres",
+    : BoxShape(app, activityRow<AreaInSquareCentimetres>(),
                {"What is the area of the shape?", 45, 0.18, "areaShape", " sq cm", 35, 3},
                {350, 200, 0.47, 245, 140}) {}
 

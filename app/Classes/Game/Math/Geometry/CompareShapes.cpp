@@ -10,8 +10,8 @@
 
 namespace Classes::Game::Math::Geometry {
 
-CompareShapes::CompareShapes(App& app, std::string startPhase, std::string exerciseId, CompareLook look)
-    : GameActivity(app, std::move(startPhase), std::move(exerciseId), "Geometry"), look_(std::move(look)) {}
+CompareShapes::CompareShapes(App& app, const ActivityRow& row, CompareLook look)
+    : GameActivity(app, row), look_(std::move(look)) {}
 
 engine::Point CompareShapes::slotCentre(App& app, int slot) {
     return {(slot % 2 == 1 ? 0.25 : 0.75) * app.screen.dW, (slot <= 2 ? 0.4 : 0.725) * app.screen.dH};
@@ -45,7 +45,7 @@ void CompareShapes::start() {
         });
     }
     sendTitle("Tap the correct answer");
-    sendApp("onGeometry", {{"math", look_.math}, {"type", typeName[type - 1]}});
+    sendApp(voicePhase(), {{"math", look_.math}, {"type", typeName[type - 1]}});
 }
 
 bool CompareShapes::takenMeasure(int m) const { return std::find(choices.begin(), choices.end(), m) != choices.end(); }

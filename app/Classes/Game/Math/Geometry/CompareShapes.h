@@ -20,7 +20,7 @@ struct CompareLook {
 
 class CompareShapes : public GameActivity {
 public:
-    CompareShapes(App& app, std::string startPhase, std::string exerciseId, CompareLook look);
+    CompareShapes(App& app, const ActivityRow& row, CompareLook look);
 
     void start() override;
     void tap(int slot);

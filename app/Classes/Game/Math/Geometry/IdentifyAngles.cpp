@@ -1,4 +1,5 @@
 #include "Classes/Game/Math/Geometry/IdentifyAngles.h"
+#include "Classes/Game/ActivityTable.h"
 
 #include "App.h"
 #include "Classes/Game/Math/MathText.h"
@@ -6,7 +7,7 @@
 namespace Classes::Game::Math::Geometry {
 
 IdentifyAngles::IdentifyAngles(App& app)
-    : AnswerButtons(app, "newIdentifyAngles", "QVG3-A15-IdentifyAngles", "Geometry") {}
+    : AnswerButtons(app, activityRow<IdentifyAngles>()) {}
 
 void IdentifyAngles::start() {
     group->isVisible = true;
@@ -19,7 +20,7 @@ void IdentifyAngles::start() {
 
 void IdentifyAngles::createAngle() {
     const double W = app_.screen.dW, H = app_.screen.dH;
-    sendApp("onGeometry", {{"math", "angle"}});
+    sendApp(voicePhase(), {{"math", "angle"}});
     plainText(group.get(), "What type of angle is shown below?", 45, 0.5 * W, 0.18 * H, "questionText");
     const double vx = 0.4 * W, vy = (positionOfAnswer == 3 ? 0.4 : 0.6) * H, len = 0.225 * W;
     auto ray = [&](engine::Color c, double turn, const char* name) {

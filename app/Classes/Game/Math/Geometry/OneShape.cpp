@@ -9,8 +9,7 @@
 
 namespace Classes::Game::Math::Geometry {
 
-OneShape::OneShape(App& app, std::string startPhase, std::string exerciseId, OneShapeLook look)
-    : AnswerButtons(app, std::move(startPhase), std::move(exerciseId), "Geometry"), look_(std::move(look)) {}
+OneShape::OneShape(App& app, const ActivityRow& row, OneShapeLook look) : AnswerButtons(app, row), look_(std::move(look)) {}
 
 void OneShape::start() {
     group->isVisible = true;
@@ -42,12 +41,12 @@ void OneShape::createOptions() {
     createButtons(labels, xs, look_.buttonTextSize);
 }
 
-BoxShape::BoxShape(App& app, std::string startPhase, std::string exerciseId, OneShapeLook look, BoxLook box)
-    : OneShape(app, std::move(startPhase), std::move(exerciseId), std::move(look)), box_(box) {}
+BoxShape::BoxShape(App& app, const ActivityRow& row, OneShapeLook look, BoxLook box)
+    : OneShape(app, row, std::move(look)), box_(box) {}
 
 void BoxShape::createShape() {
     const double cx = 0.5 * app_.screen.dW, cy = box_.cy * app_.screen.dH;
-    sendApp("onGeometry", {{"math", look_.math}});
+    sendApp(voicePhase(), {{"math", look_.math}});
     drawQuestion();
     auto shape = outlinedRect(group.get(), cx, cy, box_.w, box_.h, kBoxColours[app_.randomInt(1, 3) - 1]);
     shape->name = "shape";

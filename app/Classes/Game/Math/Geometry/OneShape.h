@@ -18,7 +18,7 @@ struct OneShapeLook {
 
 class OneShape : public AnswerButtons {
 public:
-    OneShape(App& app, std::string startPhase, std::string exerciseId, OneShapeLook look);
+    OneShape(App& app, const ActivityRow& row, OneShapeLook look);
 
     void start() override;
 
@@ -47,7 +47,7 @@ struct BoxLook {
 
 class BoxShape : public OneShape {
 public:
-    BoxShape(App& app, std::string startPhase, std::string exerciseId, OneShapeLook look, BoxLook box);
+    BoxShape(App& app, const ActivityRow& row, OneShapeLook look, BoxLook box);
 
 protected:
     void createShape() override;

@@ -1,4 +1,5 @@
 #include "Classes/Game/Math/Geometry/PerimeterIrregularShapes.h"
+#include "Classes/Game/ActivityTable.h"
 
 #include "App.h"
 #include "Classes/Game/Math/Geometry/Shapes.h"
@@ -7,7 +8,7 @@
 namespace Classes::Game::Math::Geometry {
 
 PerimeterIrregularShapes::PerimeterIrregularShapes(App& app)
-    : OneShape(app, "newPerimeterIrregularShapes", "QVG3-A16-PerimeterIrregularShapes",
+    : OneShape(app, activityRow<PerimeterIrregularShapes>(),
                {"What is the perimeter of the shape?", 45, 0.2, "parimeterShape", "", 40, 3}) {}
 
 void PerimeterIrregularShapes::drawNumbers() {
@@ -30,7 +31,7 @@ void PerimeterIrregularShapes::drawNumbers() {
 
 void PerimeterIrregularShapes::createShape() {
     const double cx = 0.5 * app_.screen.dW, cy = 0.5 * app_.screen.dH;
-    sendApp("onGeometry", {{"math", look_.math}});
+    sendApp(voicePhase(), {{"math", look_.math}});
     drawQuestion();
     const engine::Color fill = kPolygonColours[app_.randomInt(1, 3) - 1];
     const std::string u = buttonSuffix();

@@ -1,11 +1,12 @@
 #include "Classes/Game/Math/Geometry/PerimeterRectangles.h"
+#include "Classes/Game/ActivityTable.h"
 
 #include "App.h"
 
 namespace Classes::Game::Math::Geometry {
 
 PerimeterRectangles::PerimeterRectangles(App& app)
-    : BoxShape(app, "newPerimeterRectangles", "QVG3-A17-PerimeterRectangles",
+    : BoxShape(app, activityRow<PerimeterRectangles>(),
                {"What is the perimeter of the rectangle?", 40, 0.18, "rectangle", " cm", 40, 4},
                {400, 200, 0.475, 280, 140}) {}
 

@@ -1,11 +1,12 @@
 #include "Classes/Game/Math/Geometry/PerimeterSquares.h"
+#include "Classes/Game/ActivityTable.h"
 
 #include "App.h"
 
 namespace Classes::Game::Math::Geometry {
 
 PerimeterSquares::PerimeterSquares(App& app)
-    : BoxShape(app, "newPerimeterSquares", "QVG3-A19-PerimeterSquares",
+    : BoxShape(app, activityRow<PerimeterSquares>(),
                {"What is the perimeter of the square?", 40, 0.18, "square", " cm", 40, 4},
                {200, 200, 0.45, 200, 140}) {}
 

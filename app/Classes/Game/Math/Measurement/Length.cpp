@@ -1,4 +1,5 @@
 #include "Classes/Game/Math/Measurement/Length.h"
+#include "Classes/Game/ActivityTable.h"
 
 #include "App.h"
 #include "Classes/Game/Math/MathText.h"
@@ -8,7 +9,7 @@
 
 namespace Classes::Game::Math::Measurement {
 
-Length::Length(App& app) : GameActivity(app, "newLength", "QVG3-A10-Length", "Measurement") {}
+Length::Length(App& app) : GameActivity(app, activityRow<Length>()) {}
 
 void Length::start() {
     const double W = app_.screen.dW, H = app_.screen.dH;
@@ -47,7 +48,7 @@ void Length::start() {
 void Length::createInstruction() {
     plainText(group.get(), "Drag " + std::to_string(chosenValue) + " in. objects to the trash.", 50,
               0.5 * app_.screen.dW, 0.2 * app_.screen.dH, "questionText");
-    sendApp("onLength");
+    sendApp(voicePhase());
 }
 
 void Length::createBlocks(double x, double y, int length, int id) {

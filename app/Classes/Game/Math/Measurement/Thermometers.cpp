@@ -7,8 +7,8 @@
 
 namespace Classes::Game::Math::Measurement {
 
-Thermometers::Thermometers(App& app, std::string startPhase, std::string exerciseId, ThermometerScale scale)
-    : GameActivity(app, std::move(startPhase), std::move(exerciseId), "Measurement"), scale_(std::move(scale)) {}
+Thermometers::Thermometers(App& app, const ActivityRow& row, ThermometerScale scale)
+    : GameActivity(app, row), scale_(std::move(scale)) {}
 
 double Thermometers::columnHeight(int reading) const {
     auto it = std::find(scale_.measurements.begin(), scale_.measurements.end(), reading);
@@ -50,7 +50,7 @@ void Thermometers::createInstruction() {
     const double W = app_.screen.dW, H = app_.screen.dH;
     plainText(group.get(), "Which thermometer reads", 50, 0.5 * W, 0.2 * H, "questionText");
     plainText(group.get(), std::to_string(answer) + scale_.unitWords, 50, 0.5 * W, 0.26 * H, "questionText");
-    sendApp("onFahrenheit", {{"temp", scale_.temp}, {"number", answer}});
+    sendApp(voicePhase(), {{"temp", scale_.temp}, {"number", answer}});
 }
 
 void Thermometers::createThermometers(double x, double y, int reading, int id) {

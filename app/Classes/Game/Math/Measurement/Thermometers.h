@@ -19,7 +19,7 @@ struct ThermometerScale {
 
 class Thermometers : public GameActivity {
 public:
-    Thermometers(App& app, std::string startPhase, std::string exerciseId, ThermometerScale scale);
+    Thermometers(App& app, const ActivityRow& row, ThermometerScale scale);
 
     void start() override;
     void tap(int id, double tapX);

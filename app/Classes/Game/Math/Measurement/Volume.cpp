@@ -1,4 +1,5 @@
 #include "Classes/Game/Math/Measurement/Volume.h"
+#include "Classes/Game/ActivityTable.h"
 
 #include "App.h"
 #include "Classes/Game/Math/Choices.h"
@@ -17,7 +18,7 @@ constexpr double kBeakerW = 240, kBeakerH = 288;
 constexpr double kGlassW = 176, kGlassH = 262, kGlassDy = 13;
 }  // namespace
 
-Volume::Volume(App& app) : GameActivity(app, "newVolume", "QVG3-A09-Volume", "Measurement") {}
+Volume::Volume(App& app) : GameActivity(app, activityRow<Volume>()) {}
 
 double Volume::waterDrop(int amount) {
     // level 1 to 10 by amount, and the offset that puts each water top at its tick.
@@ -59,7 +60,7 @@ void Volume::createInstruction() {
     plainText(group.get(), "Which beaker has " + cups + (answer == 100 ? " cup" : " cups") + " of water?", 40,
               0.5 * app_.screen.dW, 0.18 * app_.screen.dH, "questionText");
     // The voice reads the number of cups: whole hundredths over 100 give the nearest double.
-    sendApp("onVolume", {{"number", answer / 100.0}});
+    sendApp(voicePhase(), {{"number", answer / 100.0}});
 }
 
 void Volume::createContainers(double x, double y, int amount, int id) {
