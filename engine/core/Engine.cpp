@@ -101,8 +101,12 @@ double Engine::scaleY() const { return video_ ? video_->pixelHeight() / kStageHe
 
 void Engine::render() {
     if (!painter_) return;
-    painter_->draw(*stage_, scaleX(), scaleY());
-    video_->present();
+    const Painter::Frame frame = painter_->drawChanges(*stage_, scaleX(), scaleY(), video_->keepsFrame());
+    if (frame.drawn) video_->present(frame.regions);
+}
+
+void Engine::redrawAll() {
+    if (painter_) painter_->redrawAll();
 }
 
 int Engine::run() {
