@@ -3,6 +3,7 @@
 #include "App.h"
 #include "Classes/Utils/Database.h"
 #include "BenchSupport.h"
+#include "engine/display/Painter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,7 +93,7 @@ static void BM_HeadlessMenuFullRedraw(benchmark::State& state) {
         app.engine().advance(3000);
         for (auto _ : state) {
             app.engine().step();
-            app.engine().redrawAll();
+            app.engine().painter()->redrawAll();
             app.engine().render();
         }
     }

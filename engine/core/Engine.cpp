@@ -99,15 +99,14 @@ void Engine::step() {
 double Engine::scaleX() const { return video_ ? video_->pixelWidth() / kStageWidth : 1; }
 double Engine::scaleY() const { return video_ ? video_->pixelHeight() / kStageHeight : 1; }
 
+// Draws what changed on the stage since the last frame; a frame in which nothing changed
+// presents nothing.
 void Engine::render() {
     if (!painter_) return;
     const Painter::Frame frame = painter_->drawChanges(*stage_, scaleX(), scaleY(), video_->keepsFrame());
     if (frame.drawn) video_->present(frame.regions);
 }
 
-void Engine::redrawAll() {
-    if (painter_) painter_->redrawAll();
-}
 
 int Engine::run() {
     if (opt_.headless) return 1;

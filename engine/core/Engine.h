@@ -95,11 +95,8 @@ public:
     // The first frame delivers "applicationStart".
     void launch() { launchPending_ = true; }
 
-    // Draws what changed on the stage since the last frame and presents it; a frame in which
-    // nothing changed presents nothing.
+    // Draws the stage to the video output.
     void render();
-    // The next render draws the whole stage (the output lost its pixels).
-    void redrawAll();
     Painter* painter() { return painter_.get(); }
     // Pixels per stage unit of the output.
     double scaleX() const;

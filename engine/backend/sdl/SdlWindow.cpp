@@ -2,6 +2,7 @@
 
 #include "engine/backend/sdl/RendererChoice.h"
 #include "engine/core/Engine.h"
+#include "engine/display/Painter.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -161,7 +162,7 @@ private:
         // The window's pixels may be gone (uncovered, resized, restored): the next frame draws all.
         if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED ||
             what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED)
-            engine_.redrawAll();
+            if (Painter* p = engine_.painter()) p->redrawAll();
         if (what == SDL_WINDOWEVENT_MINIMIZED && !suspended_) {
             suspended_ = true;
             engine_.sendSystemEvent("applicationSuspend");

@@ -179,7 +179,7 @@ TEST_F(PainterChangesTest, ARunOfOnePictureIsOneBatchThatLooksLikeSeparateCopies
             s->rotation = rotation * i;
             if (parted) newRect(&stage(), 0, 0, 1, 1, Color{1, 1, 1, 1})->isVisible = false;
         }
-        e_->redrawAll();
+        e_->painter()->redrawAll();
         Painter::Frame f = frame();
         fs::path png = dir_ / ("stars-" + std::to_string(parted) + ".png");
         EXPECT_TRUE(e_->video()->savePNG(png));

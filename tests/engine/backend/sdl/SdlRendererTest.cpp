@@ -100,7 +100,7 @@ TEST_F(SdlRendererTest, ChangedRegionsReachTheWindowAsAFullRedrawWould) {
         bar->alpha = 1 - i * 0.15;
         e->render();
         std::vector<Uint32> kept = readBack(*e);
-        e->redrawAll();
+        e->painter()->redrawAll();
         e->render();
         EXPECT_EQ(kept, readBack(*e)) << "frame " << i;
     }
