@@ -37,7 +37,7 @@ cat >"$SCRATCH/mapwait.c" <<'EOF'
 #include <stdlib.h>
 #include <time.h>
 #include <unistd.h>
-#include <signal.h>
+#include <fcntl.h>
 static double now(void) {
   struct timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
@@ -53,6 +53,14 @@ int main(int argc, char** argv) {
   pid_t pid = fork();
   if (pid == 0) {
     close(ConnectionNumber(d));
+    /* The program's output goes to a log, so nothing waits on this helper's output. */
+    const char* log = getenv("MAPWAIT_LOG");
+    int fd = open(log ? log : "/dev/null", O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd >= 0) {
+      dup2(fd, 1);
+      dup2(fd, 2);
+      close(fd);
+    }
     execv(argv[1], argv + 1);
     _exit(127);
   }
@@ -94,7 +102,8 @@ measure() {
   local home="$SCRATCH/home-$RANDOM"
   mkdir -p "$home"
   local out
-  out="$(env -i DISPLAY="$DISPLAY" HOME="$home" PATH=/usr/bin:/bin "$@" "$SCRATCH/mapwait" "${PROGRAM[@]}")"
+  out="$(env -i DISPLAY="$DISPLAY" HOME="$home" PATH=/usr/bin:/bin MAPWAIT_LOG="$home/output.log" "$@" \
+    "$SCRATCH/mapwait" "${PROGRAM[@]}")"
   CHILD="${out%% *}"
   local window="${out#* }"
   sleep "$SETTLE"
