@@ -93,3 +93,10 @@ BENCHMARK_CAPTURE(BM_SubjectFrame, decimalsFractions, "decimalsFractions")->Unit
 BENCHMARK_CAPTURE(BM_SubjectFrame, geometry, "geometry")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SubjectFrame, measurement, "measurement")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SubjectFrame, playAll, "playAll")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SubjectFrame, multiply, "multiply")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SubjectFrame, divide, "divide")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SubjectFrame, spelling, "spelling")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SubjectFrame, syllables, "syllables")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SubjectFrame, partsOfSpeech, "partsOfSpeech")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SubjectFrame, sentenceJumble, "sentenceJumble")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SubjectFrame, grammarAndTense, "grammarAndTense")->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "App.h"
 #include "Classes/Utils/Database.h"
 #include "BenchSupport.h"
+#include "engine/display/Painter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,3 +64,39 @@ static void BM_HeadlessMenuFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessMenuFrame)->Unit(benchmark::kMillisecond);
 
+
+// The subject menu, a frame at a time once its buttons have come in.
+static void BM_HeadlessSubjectMenuFrame(benchmark::State& state) {
+    auto docs = freshFolder();
+    {
+        App app(headless(docs));
+        app.start();
+        app.engine().advance(1000);
+        app.scenes().gotoScene("scenelevelmenu");
+        app.engine().advance(3000);
+        for (auto _ : state) {
+            app.engine().step();
+            app.engine().render();
+        }
+    }
+    std::filesystem::remove_all(docs);
+}
+BENCHMARK(BM_HeadlessSubjectMenuFrame)->Unit(benchmark::kMillisecond);
+
+// A frame that draws the whole main menu, as the first frame and a frame after the window
+// lost its pixels do.
+static void BM_HeadlessMenuFullRedraw(benchmark::State& state) {
+    auto docs = freshFolder();
+    {
+        App app(headless(docs));
+        app.start();
+        app.engine().advance(3000);
+        for (auto _ : state) {
+            app.engine().step();
+            app.engine().painter()->redrawAll();
+            app.engine().render();
+        }
+    }
+    std::filesystem::remove_all(docs);
+}
+BENCHMARK(BM_HeadlessMenuFullRedraw)->Unit(benchmark::kMillisecond);

@@ -96,11 +96,14 @@ void Engine::step() {
 double Engine::scaleX() const { return video_ ? video_->pixelWidth() / kStageWidth : 1; }
 double Engine::scaleY() const { return video_ ? video_->pixelHeight() / kStageHeight : 1; }
 
+// Draws what changed on the stage since the last frame; a frame in which nothing changed
+// presents nothing.
 void Engine::render() {
     if (!painter_) return;
-    painter_->draw(*stage_, scaleX(), scaleY());
-    video_->present();
+    const Painter::Frame frame = painter_->drawChanges(*stage_, scaleX(), scaleY(), video_->keepsFrame());
+    if (frame.drawn) video_->present(frame.regions);
 }
+
 
 int Engine::run() {
     if (opt_.headless) return 1;

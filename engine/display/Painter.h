@@ -2,7 +2,10 @@
 // Draws the display tree with an SDL renderer: shapes as triangle geometry, images as
 // textured quads (the "@2x" file when the output scale is 2 or more), text through SDL_ttf.
 // The same code serves the real window and the off-screen surface. A missing image draws a
-// visible placeholder and is logged once.
+// visible placeholder and is logged once. Frames compare the tree with the last one drawn, so
+// an unchanged stage costs a walk and no drawing; runs of sibling images of one picture (star
+// bursts, particles) go to the renderer as one batch of geometry.
+#include "engine/core/Video.h"
 #include "engine/display/Display.h"
 #include "engine/platform/Log.h"
 
@@ -10,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 
@@ -25,6 +29,19 @@ public:
 
     // Clears to the background colour and draws root with sx, sy pixels per stage unit.
     void draw(Group& root, double sx, double sy);
+
+    // What one frame drew: nothing when no display object moved, changed, came or went.
+    struct Frame {
+        bool drawn = false;
+        std::vector<PixelRect> regions;  // the redrawn regions; empty when the whole output was drawn
+        int geometryCalls = 0;           // renderer calls it took: batches of triangles
+        int copies = 0;                  // and rectangle copies
+    };
+    // Draws only what changed since the last frame. Where the output keeps its pixels
+    // (keepsFrame) only the changed regions are redrawn; otherwise any change redraws all.
+    Frame drawChanges(Group& root, double sx, double sy, bool keepsFrame);
+    // The next frame draws everything.
+    void redrawAll();
     // Fills in a text's measured size in stage units without drawing it.
     void measure(const Text& text);
 

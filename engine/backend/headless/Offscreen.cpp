@@ -18,7 +18,8 @@ public:
     SDL_Renderer* renderer() override { return renderer_; }
     int pixelWidth() const override { return surface_->w; }
     int pixelHeight() const override { return surface_->h; }
-    void present() override {}
+    bool keepsFrame() const override { return true; }
+    void present(const std::vector<PixelRect>&) override { SDL_RenderFlush(renderer_); }
     bool savePNG(const std::filesystem::path& file) override {
         SDL_RenderFlush(renderer_);
         return IMG_SavePNG(surface_, file.string().c_str()) == 0;

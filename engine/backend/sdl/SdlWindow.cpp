@@ -1,6 +1,8 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
+#include "engine/backend/sdl/RendererChoice.h"
 #include "engine/core/Engine.h"
+#include "engine/display/Painter.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -21,8 +24,8 @@ extern "C" void onStopSignal(int) { stopSignalled = 1; }
 
 class SdlWindowVideo : public Video {
 public:
-    SdlWindowVideo(SDL_Window* window, SDL_Renderer* renderer, Uint32 subsystems)
-        : window_(window), renderer_(renderer), subsystems_(subsystems) {}
+    SdlWindowVideo(SDL_Window* window, SDL_Renderer* renderer, Uint32 subsystems, bool software)
+        : window_(window), renderer_(renderer), subsystems_(subsystems), software_(software) {}
     ~SdlWindowVideo() override {
         SDL_DestroyRenderer(renderer_);
         SDL_DestroyWindow(window_);
@@ -39,7 +42,26 @@ public:
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         return h;
     }
-    void present() override { SDL_RenderPresent(renderer_); }
+    // The software renderer draws into the window's own surface, which keeps its pixels; an
+    // accelerated back buffer is undefined after each present.
+    bool keepsFrame() const override { return software_; }
+    void present(const std::vector<PixelRect>& changed) override {
+        if (!software_ || changed.empty()) {
+            SDL_RenderPresent(renderer_);
+            return;
+        }
+        // Only the redrawn regions travel to the screen.
+        SDL_RenderFlush(renderer_);
+        rects_.clear();
+        for (const PixelRect& r : changed) rects_.push_back({r.x, r.y, r.w, r.h});
+        if (SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size())) != 0)
+            SDL_RenderPresent(renderer_);
+    }
+    void showBlank() {
+        SDL_SetRenderDrawColor(renderer_, Backdrop::r, Backdrop::g, Backdrop::b, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderPresent(renderer_);
+    }
     // Reads the back buffer, so it must come after drawing and before presenting.
     bool savePNG(const std::filesystem::path& file) override {
         int w = 0, h = 0;
@@ -56,6 +78,8 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     Uint32 subsystems_;
+    bool software_;
+    std::vector<SDL_Rect> rects_;
 };
 
 // The one press the stage follows: the mouse's left button or the first finger down.
@@ -135,6 +159,10 @@ private:
         if (std::hypot(p.x - press_.x0, p.y - press_.y0) < kTapTravel) engine_.touches().tap(p.x, p.y);
     }
     void window(Uint8 what) {
+        // The window's pixels may be gone (uncovered, resized, restored): the next frame draws all.
+        if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            what == SDL_WINDOWEVENT_SHOWN || what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_MAXIMIZED)
+            if (Painter* p = engine_.painter()) p->redrawAll();
         if (what == SDL_WINDOWEVENT_MINIMIZED && !suspended_) {
             suspended_ = true;
             engine_.sendSystemEvent("applicationSuspend");
@@ -177,14 +205,16 @@ private:
 std::unique_ptr<Video> openSdlWindow(const std::string& title, int width, int height, Logger& log) {
     // Touches arrive as finger events; a mouse must not pretend to be a finger as well.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    Uint32 subsystems = SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS;
+    // Sound opens its own subsystem later, so the window does not wait for the audio device.
+    const Uint32 subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_InitSubSystem(subsystems) != 0) {
-        log.log(std::string("sdl: starting without sound (") + SDL_GetError() + ")");
-        subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
-        if (SDL_InitSubSystem(subsystems) != 0) {
-            log.log(std::string("sdl: no video (") + SDL_GetError() + ")");
-            return nullptr;
-        }
+        log.log(std::string("sdl: no video (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    const RendererDecision choice = chooseRenderer(rendererFactsOfThisMachine());
+    if (choice.kind == RendererKind::Software) {
+        // Straight into the window's own framebuffer; a set SDL_FRAMEBUFFER_ACCELERATION still wins.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -193,10 +223,15 @@ std::unique_ptr<Video> openSdlWindow(const std::string& title, int width, int he
         SDL_QuitSubSystem(subsystems);
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) {
-        log.log(std::string("sdl: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+    SDL_Renderer* renderer = nullptr;
+    if (choice.kind == RendererKind::Software) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    } else {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer) {
+            log.log(std::string("sdl: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        }
     }
     if (!renderer) {
         log.log(std::string("sdl: no renderer (") + SDL_GetError() + ")");
@@ -208,9 +243,13 @@ std::unique_ptr<Video> openSdlWindow(const std::string& title, int width, int he
     int pw = 0, ph = 0;
     SDL_GetRendererInfo(renderer, &info);
     SDL_GetRendererOutputSize(renderer, &pw, &ph);
-    log.log(std::string("video: ") + (info.name ? info.name : "?") + " renderer, " + std::to_string(pw) + "x" +
-            std::to_string(ph) + " pixels");
-    return std::make_unique<SdlWindowVideo>(window, renderer, subsystems);
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    log.log(std::string("video: ") + (info.name ? info.name : "?") + " renderer (" + choice.why + "), " +
+            std::to_string(pw) + "x" + std::to_string(ph) + " pixels");
+    auto video = std::make_unique<SdlWindowVideo>(window, renderer, subsystems, software);
+    // The window shows the backdrop colour at once, before any picture of the first scene loads.
+    video->showBlank();
+    return video;
 }
 
 int runSdlLoop(Engine& engine) {
@@ -238,7 +277,11 @@ int runSdlLoop(Engine& engine) {
                 engine.log().log("screenshot failed: " + screenshot.string());
             break;
         }
-        if (!loop.suspended()) engine.render();
+        if (!loop.suspended()) {
+            engine.render();
+            if (engine.frameCount() == 1)
+                engine.log().log("video: first frame " + std::to_string(SDL_GetTicks64()) + " ms after the video started");
+        }
 
         // Vsync usually holds us to the display; this keeps to 60 frames a second without it.
         nextFrame += ticksPerFrame;

@@ -1,0 +1,61 @@
+// What a window run costs before its first frame, on a real X display (skipped without one):
+// the GL probe that tells a GPU from a CPU rasteriser (only asked where a graphics device
+// exists), and opening the window with the renderer the machine gets.
+#include "engine/backend/sdl/RendererChoice.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/platform/Log.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+bool haveDisplay(benchmark::State& state) {
+    const char* d = std::getenv("DISPLAY");
+    if (d && *d && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    state.SkipWithError("no X display");
+    return false;
+}
+
+long residentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+}  // namespace
+
+static void BM_GlRendererProbe(benchmark::State& state) {
+    if (!haveDisplay(state)) return;
+    auto facts = engine::rendererFactsOfThisMachine();
+    long before = residentKb();
+    std::string name;
+    for (auto _ : state) {
+        auto gl = facts.glRenderer();
+        name = gl.value_or("none");
+    }
+    state.counters["rss_added_kb"] = static_cast<double>(residentKb() - before);
+    state.SetLabel(name);
+}
+BENCHMARK(BM_GlRendererProbe)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_OpenWindow(benchmark::State& state) {
+    if (!haveDisplay(state)) return;
+    engine::Logger log;
+    log.setEcho(false);
+    for (auto _ : state) {
+        auto video = engine::openSdlWindow("bench", 1024, 768, log);
+        if (!video) {
+            state.SkipWithError("no window");
+            break;
+        }
+    }
+    state.SetLabel(log.lines().empty() ? "" : log.lines().back());
+}
+BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -1,0 +1,208 @@
+// Frames that draw only what changed: an unchanged stage draws nothing, a change redraws its
+// own region, and whatever a run of frames changed, the picture equals a full redraw. Runs
+// of one picture go out as one batch and look like the pictures drawn one by one.
+#include "engine/core/Engine.h"
+#include "engine/display/Painter.h"
+#include "support/Picture.h"
+#include "support/TempDir.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// A round star-ish picture: opaque centre fading out to transparent corners.
+void writeSoftPng(const fs::path& file, int size) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            double dx = x - size / 2.0, dy = y - size / 2.0;
+            double a = std::clamp(1.0 - std::sqrt(dx * dx + dy * dy) / (size / 2.0), 0.0, 1.0);
+            auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = 255, p[1] = static_cast<Uint8>(128 + x * 127 / size), p[2] = 64, p[3] = static_cast<Uint8>(a * 255);
+        }
+    fs::create_directories(file.parent_path());
+    ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0) << SDL_GetError();
+    SDL_FreeSurface(s);
+}
+
+class PainterChangesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeSoftPng(dir_ / "assets/star.png", 32);
+        writeSoftPng(dir_ / "assets/ball.png", 48);
+        EngineOptions o;
+        o.headless = true;
+        o.assetDir = dir_ / "assets";
+        o.platform.documentsDir = dir_ / "documents";
+        o.platform.cachesDir = dir_ / "caches";
+        o.platform.tempDir = dir_ / "tmp";
+        o.fonts = {{"Sans", kSans}};
+        e_ = std::make_unique<Engine>(std::move(o));
+        ASSERT_NE(e_->painter(), nullptr);
+    }
+    Painter::Frame frame() { return e_->painter()->drawChanges(e_->stage(), e_->scaleX(), e_->scaleY(), true); }
+    Group& stage() { return e_->stage(); }
+
+    // Pixels that differ between what the frames left on the surface and a full redraw.
+    int differencesFromFullRedraw(const std::string& what) {
+        const fs::path kept = dir_ / ("kept-" + what + ".png"), full = dir_ / ("full-" + what + ".png");
+        EXPECT_TRUE(e_->video()->savePNG(kept));
+        EXPECT_TRUE(e_->renderToPNG(full));
+        Picture a(kept), b(full);
+        if (!a.ok() || !b.ok()) return -1;
+        int diff = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                SDL_Color p = a.at(x, y), q = b.at(x, y);
+                if (p.r != q.r || p.g != q.g || p.b != q.b) ++diff;
+            }
+        return diff;
+    }
+
+    TempDir dir_;
+    std::unique_ptr<Engine> e_;
+};
+
+long areaOf(const Painter::Frame& f) {
+    long a = 0;
+    for (const PixelRect& r : f.regions) a += long(r.w) * r.h;
+    return a;
+}
+
+bool covers(const Painter::Frame& f, int x, int y) {
+    for (const PixelRect& r : f.regions)
+        if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) return true;
+    return false;
+}
+
+TEST_F(PainterChangesTest, AnUnchangedStageDrawsNothingAndAChangeOnlyItsRegion) {
+    newRect(&stage(), 512, 384, 1024, 768, Color::rgb(200, 220, 240));
+    auto ball = newCircle(&stage(), 200, 200, 30, Color{1, 0, 0, 1});
+    auto button = newImage(&stage(), "ball.png", 700, 500, 120, 120);
+    newText(&stage(), "Play", "Sans", 40, 500, 100);
+
+    Painter::Frame first = frame();
+    EXPECT_TRUE(first.drawn);
+    EXPECT_TRUE(first.regions.empty()) << "the first frame draws everything";
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(frame().drawn) << "nothing moved, so nothing is drawn";
+
+    ball->x += 40;
+    Painter::Frame moved = frame();
+    ASSERT_TRUE(moved.drawn);
+    ASSERT_FALSE(moved.regions.empty());
+    EXPECT_TRUE(covers(moved, 172, 200)) << "where the ball was";
+    EXPECT_TRUE(covers(moved, 268, 200)) << "where the ball is";
+    EXPECT_FALSE(covers(moved, 700, 500)) << "the button did not change";
+    EXPECT_LT(areaOf(moved), 120 * 80);
+
+    // A breathing button costs its own rectangle, not the stage.
+    for (double s : {1.02, 1.04, 1.06}) {
+        button->xScale = button->yScale = s;
+        Painter::Frame breath = frame();
+        ASSERT_TRUE(breath.drawn);
+        EXPECT_TRUE(covers(breath, 700, 500));
+        EXPECT_LT(areaOf(breath), 140 * 140) << "scale " << s;
+    }
+    EXPECT_FALSE(frame().drawn);
+    EXPECT_EQ(differencesFromFullRedraw("breath"), 0);
+}
+
+TEST_F(PainterChangesTest, WhateverChangesTheKeptPictureEqualsAFullRedraw) {
+    auto back = newGroup(&stage(), "back");
+    newRect(back.get(), 512, 384, 1024, 768, Color::rgb(90, 140, 90));
+    auto box = std::make_shared<Container>(300, 200);
+    box->x = 650, box->y = 250;
+    stage().insert(box);
+    newRect(box.get(), 0, 0, 300, 200, Color::rgb(250, 240, 200));
+    auto inBox = newCircle(box.get(), 0, 0, 40, Color{0, 0, 1, 1});
+    auto front = newGroup(&stage(), "front");
+    auto a = newRect(front.get(), 200, 200, 120, 80, Color{1, 0, 0, 1}, 12);
+    a->stroke = Color{0, 0, 0, 1}, a->strokeWidth = 4;
+    auto b = newImage(front.get(), "ball.png", 260, 230, 96, 96);
+    auto t = newText(front.get(), "seven", "Sans", 36, 300, 500, Color{0, 0, 0, 1});
+    t->emboss = Color{1, 1, 1, 1};
+    auto tri = std::make_shared<Polygon>(std::vector<Point>{{0, 0}, {80, 0}, {40, 70}});
+    tri->x = 100, tri->y = 600, tri->fill = Color{1, 1, 0, 1};
+    front->insert(tri);
+    std::shared_ptr<Image> added;
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"move", [&] { a->x += 35; }},
+        {"scale and rotate", [&] { b->xScale = 1.3, b->yScale = 0.8, b->rotation = 33; }},
+        {"fade", [&] { b->alpha = 0.4; }},
+        {"tint", [&] { b->tint = Color{0.2f, 1, 0.5f, 1}; }},
+        {"new text", [&] { t->text = "seventeen"; }},
+        {"depth", [&] { front->toBack(b.get()); }},
+        {"points", [&] { tri->points[2] = {90, 40}; }},
+        {"hide", [&] { a->isVisible = false; }},
+        {"group moves", [&] { front->x -= 50, front->y += 20; }},
+        {"child leaves the clip", [&] { inBox->x = 160; }},
+        {"clip moves", [&] { box->x -= 100; }},
+        {"added", [&] { added = newImage(&stage(), "star.png", 900, 650, 64, 64); }},
+        {"removed", [&] { t->removeSelf(); }},
+        {"group alpha", [&] { front->alpha = 0.5; }},
+        {"removed again", [&] { added->removeSelf(); }},
+    };
+    frame();
+    for (const Step& s : steps) {
+        s.change();
+        EXPECT_TRUE(frame().drawn) << s.what;
+        EXPECT_EQ(differencesFromFullRedraw(s.what), 0) << s.what;
+    }
+}
+
+TEST_F(PainterChangesTest, ARunOfOnePictureIsOneBatchThatLooksLikeSeparateCopies) {
+    // The same stars twice: side by side (one run), and each parted from the next by a hidden
+    // rectangle (drawn one by one).
+    auto drawStars = [&](bool parted, double rotation) {
+        stage().removeAll();
+        for (int i = 0; i < 76; ++i) {
+            auto s = newImage(&stage(), "star.png", 60 + (i % 19) * 50, 120 + (i / 19) * 120, 20 + i % 45, 20 + i % 45);
+            s->tint = Color{(i % 3) / 2.f, 1 - (i % 5) / 4.f, 0.6f, 1};
+            s->alpha = 0.4 + (i % 6) / 10.0;
+            s->rotation = rotation * i;
+            if (parted) newRect(&stage(), 0, 0, 1, 1, Color{1, 1, 1, 1})->isVisible = false;
+        }
+        e_->painter()->redrawAll();
+        Painter::Frame f = frame();
+        fs::path png = dir_ / ("stars-" + std::to_string(parted) + ".png");
+        EXPECT_TRUE(e_->video()->savePNG(png));
+        return std::make_pair(f, png);
+    };
+    for (double rotation : {0.0, 7.0}) {
+        SCOPED_TRACE(rotation ? "turned" : "upright");
+        auto [batched, batchedPng] = drawStars(false, rotation);
+        auto [single, singlePng] = drawStars(true, rotation);
+        EXPECT_EQ(batched.geometryCalls, 1);
+        EXPECT_EQ(batched.copies, 0);
+        EXPECT_EQ(single.geometryCalls + single.copies, 76);
+        Picture p(batchedPng), q(singlePng);
+        ASSERT_TRUE(p.ok() && q.ok());
+        int off = 0;
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x) {
+                SDL_Color c = p.at(x, y), d = q.at(x, y);
+                if (std::abs(c.r - d.r) > 2 || std::abs(c.g - d.g) > 2 || std::abs(c.b - d.b) > 2) ++off;
+            }
+        EXPECT_EQ(off, 0);
+    }
+}
+
+}  // namespace
+}  // namespace engine
