@@ -44,7 +44,7 @@ TEST(HostileFeed, CrossPromotionFeedsOfTheWrongShapeChangeNothing) {
         {"the entry is a list of entries", R"({"app1":[{"image1DownloadURL":"x"}]})"},
         {"the entry is a text", R"({"app1":"{\"image1DownloadURL\":\"x\"}"})"},
         {"a list of feeds", R"([{"app1":{}}])"},
-        {"the entry nested deeply", R"({"app1":)" + deep(200000, "{}") + "}"},
+        {"the entry nested deeply", R"({"app1":)" + deep(150, "{}") + "}"},
         {"a key that is near the entry's", R"({"app01":{},"App1":{},"app1 ":{},"app1.0":{}})"},
     };
     PromoRig rig;
@@ -63,6 +63,13 @@ TEST(HostileFeed, CrossPromotionFeedsOfTheWrongShapeChangeNothing) {
         EXPECT_EQ(rig.targets(), std::vector<std::string>{kCrossPath}) << c.what;
         EXPECT_EQ(rig.h->engine().log().lines(), std::vector<std::string>{noEntry}) << c.what;
     }
+    // A value nested deeper than any feed is refused before the entry is read or copied.
+    rig.set(kCrossPath, {200, R"({"app1":{"image1AppName":)" + deep(300000, "1") + "}}", "application/json", 0});
+    rig.server.clear();
+    rig.h->engine().log().clear();
+    ASSERT_TRUE(loadCross(rig));
+    EXPECT_EQ(engine::Box(rig.app().documentsDir(), "crosspromo").data(), box);
+    EXPECT_EQ(rig.logged("cross-promotion feed is not JSON; the box is kept as it was"), 1u);
 }
 
 // An entry whose values are all of the wrong type: no picture has an address, so nothing is
@@ -165,7 +172,9 @@ TEST(HostileFeed, SignUpFeedsSkipWhatIsNotARecord) {
         {"no element is a record", R"([[{"backgroundUrl":"x"}],"x",0,null])", {}, {wrongShape}, false},
         {"an object", "{\"0\":" + good + "}", {}, {wrongShape}, false},
         {"null", "null", {}, {wrongShape}, false},
-        {"deeply nested", deep(200000, good), {}, {wrongShape}, false},
+        {"nested", deep(150, good), {}, {wrongShape}, false},
+        {"nested deeper than any feed", deep(200000, good), {}, {"sign-up promotion feed is not JSON; nothing downloaded"},
+         false},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(rig.temp() / "latest.txt");
