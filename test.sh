@@ -16,7 +16,8 @@ REQUIRED=(
   libgtest-dev googletest libbenchmark-dev libcpp-httplib-dev
   xvfb xauth imagemagick
   sox libsox-fmt-mp3 festival festvox-us-slt-hts
-  postgresql libcpp-httplib-dev libssl-dev
+  postgresql libssl-dev
+  clang libclang-rt-14-dev
 )
 OPTIONAL=(pocketsphinx pocketsphinx-en-us libnotify4)
 
@@ -98,4 +99,16 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 status=0
 ctest --test-dir build-test --output-on-failure -j"$(nproc)" || status=$?
+
+# The fuzz targets, built with clang in build-fuzz/, each fuzz for 15 s over its seed corpus.
+if [ ! -f build-fuzz/build.ninja ]; then
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPEMDOR_FUZZ=ON \
+    -DCMAKE_CXX_COMPILER_LAUNCHER="$(command -v ccache || true)"
+fi
+fuzz_status=0
+cmake --build build-fuzz --target fuzz || fuzz_status=$?
+if [ "$fuzz_status" -eq 0 ]; then
+  ctest --test-dir build-fuzz --output-on-failure -j"$(nproc)" || fuzz_status=$?
+fi
+[ "$status" -ne 0 ] || status=$fuzz_status
 exit "$status"

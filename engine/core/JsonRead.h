@@ -3,6 +3,8 @@
 // type or a container of the wrong shape is absent: nothing here throws.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,8 +73,37 @@ inline const nlohmann::json* array(const nlohmann::json& obj, std::string_view k
     return v && v->is_array() ? v : nullptr;
 }
 
-// Parses outside text without throwing; nullopt when it is not JSON.
+// Deeper nesting than this is refused: copying, comparing and writing JSON recurse once per
+// level, and a file or reply of a few hundred thousand brackets would overflow the stack.
+inline constexpr size_t kMaxDepth = 200;
+
+// The deepest nesting of arrays and objects in JSON text, brackets inside strings aside.
+inline size_t nestingDepth(std::string_view text) {
+    size_t depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// Parses outside text without throwing; nullopt when it is not JSON or nests deeper than
+// kMaxDepth.
 inline std::optional<nlohmann::json> parse(std::string_view text) {
+    if (nestingDepth(text) > kMaxDepth) return std::nullopt;
     auto j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded()) return std::nullopt;
     return j;

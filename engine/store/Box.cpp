@@ -1,5 +1,7 @@
 #include "engine/store/Box.h"
 
+#include "engine/core/JsonRead.h"
+
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -28,9 +30,9 @@ void Box::load() {
     std::stringstream ss;
     ss << in.rdbuf();
     in.close();
-    auto parsed = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (!parsed.is_discarded() && parsed.is_object()) {
-        data_ = std::move(parsed);
+    auto parsed = jsonread::parse(ss.str());
+    if (parsed && parsed->is_object()) {
+        data_ = std::move(*parsed);
         loadState_ = LoadState::Loaded;
         return;
     }

@@ -1,6 +1,7 @@
 #include "engine/ui/TextField.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine {
 
@@ -17,10 +18,26 @@ void popCharacter(std::string& s) {
     s.erase(i);
 }
 
+bool startsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
 size_t characterCount(const std::string& s) {
-    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<size_t>(std::count_if(s.begin(), s.end(), startsCharacter));
+}
+
+// A field holds at most this many bytes per character of its maximum, so stray bytes that
+// start no character cannot make a text of any length.
+constexpr size_t kBytesPerCharacter = 4;
+
+// The first `count` characters of s, cut at a character's start within maxBytes.
+std::string_view firstCharacters(std::string_view s, size_t count, size_t maxBytes) {
+    size_t end = 0;
+    for (size_t i = 0; i <= s.size(); ++i) {
+        if (i < s.size() && !startsCharacter(s[i])) continue;
+        if (i > maxBytes) break;
+        end = i;
+        if (i == s.size() || count-- == 0) break;
+    }
+    return s.substr(0, end);
 }
 }  // namespace
 
@@ -104,14 +121,22 @@ bool TextField::hasFocus() const {
 }
 
 void TextField::setText(const std::string& text) {
-    text_ = text;
+    text_ = firstCharacters(text, opt_.maxLength, opt_.maxLength * kBytesPerCharacter);
     refresh();
 }
 
 void TextField::typed(const std::string& s) {
-    std::string add = s;
-    if (opt_.keyboard == TextFieldOptions::Keyboard::Number)
-        add.erase(std::remove_if(add.begin(), add.end(), [](char c) { return c < '0' || c > '9'; }), add.end());
+    const size_t have = characterCount(text_), maxBytes = opt_.maxLength * kBytesPerCharacter;
+    if (have >= opt_.maxLength || text_.size() >= maxBytes) return;
+    const size_t room = opt_.maxLength - have;
+    std::string add;
+    if (opt_.keyboard == TextFieldOptions::Keyboard::Number) {
+        for (char c : s)
+            if (c >= '0' && c <= '9' && add.size() < room) add += c;
+    } else {
+        // Of a long paste, only what fits is kept.
+        add = firstCharacters(s, room, maxBytes - text_.size());
+    }
     if (add.empty()) return;
     text_ += add;
     refresh();

@@ -1,10 +1,11 @@
 #pragma once
 // A one-line text field: tap to focus, type through the window's text input (or text a test
-// injects), a placeholder while empty, dots for secure entry, and input callbacks for began,
-// edited, submitted and ended. Its top-left corner is its position.
+// injects), a placeholder while empty, dots for secure entry, a maximum length, and input
+// callbacks for began, edited, submitted and ended. Its top-left corner is its position.
 #include "engine/display/Display.h"
 #include "engine/event/Bus.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,15 @@ private:
     ListenerHandle textListener_, keyListener_;
 };
 
+// Longest texts, in characters, that the app's fields take.
+namespace textlimit {
+inline constexpr size_t email = 254;
+inline constexpr size_t name = 100;
+inline constexpr size_t password = 128;
+// Any other field.
+inline constexpr size_t other = 256;
+}  // namespace textlimit
+
 struct TextFieldOptions {
     double left = 0, top = 0, width = 200, height = 40;
     std::string font = "native.systemFont";
@@ -56,6 +66,8 @@ struct TextFieldOptions {
     enum class Keyboard { Default, Email, Number } keyboard = Keyboard::Default;
     bool hasBackground = true;
     Color textColor{0, 0, 0, 1};
+    // Typed, pasted or set text beyond this many characters is dropped.
+    size_t maxLength = textlimit::other;
 };
 
 class TextField : public Container {
@@ -64,7 +76,8 @@ public:
     ~TextField() override;
 
     const std::string& text() const { return text_; }
-    // Sets the text without the Editing callback (the way code fills a field).
+    // Sets the text without the Editing callback (the way code fills a field), cut to the
+    // field's maximum length.
     void setText(const std::string& text);
     bool isSecure() const { return opt_.isSecure; }
     const TextFieldOptions& options() const { return opt_; }

@@ -1,6 +1,7 @@
 #include "Classes/xpromo/PromoFetch.h"
 
 #include "App.h"
+#include "engine/core/JsonRead.h"
 #include "engine/store/Box.h"
 
 #include <algorithm>
@@ -42,9 +43,7 @@ int appIDOf(App& app) {
 }
 
 bool isCrossPromoFeed(const engine::Json& feed, int appID) {
-    if (!feed.is_object()) return false;
-    auto it = feed.find(appEntryKey(appID));
-    return it != feed.end() && it->is_object();
+    return engine::jsonread::object(feed, appEntryKey(appID)) != nullptr;
 }
 
 PromoFetch::PromoFetch(App& app) : app_(app) {}
@@ -90,13 +89,13 @@ void PromoFetch::fetchFeed(const std::string& path, const std::string& cacheName
             done(result);
             return;
         }
-        auto feed = engine::Json::parse(r.body, nullptr, /*allow_exceptions=*/false);
-        if (feed.is_discarded()) {
+        auto feed = engine::jsonread::parse(r.body);
+        if (!feed) {
             result.status = FeedStatus::NotJson;
             done(result);
             return;
         }
-        if (!shape(feed)) {
+        if (!shape(*feed)) {
             result.status = FeedStatus::WrongShape;
             done(result);
             return;
@@ -107,7 +106,7 @@ void PromoFetch::fetchFeed(const std::string& path, const std::string& cacheName
         if (!isPlainFileName(cacheName) || !engine::writeFileAtomically(folder() / cacheName, r.body, &why))
             app_.log("could not save " + cacheName + " in the temporary folder");
         result.status = FeedStatus::Fetched;
-        result.feed = std::move(feed);
+        result.feed = std::move(*feed);
         done(result);
     });
 }

@@ -1,6 +1,7 @@
 #include "Classes/xpromo/crosspromo.h"
 
 #include "App.h"
+#include "engine/core/JsonRead.h"
 
 namespace Classes::xpromo {
 
@@ -20,7 +21,9 @@ void crosspromo::load() {
     fetch_.fetchFeed(kFeedPath, kFeedFile, [id](const engine::Json& f) { return isCrossPromoFeed(f, id); },
                      [this](const PromoFetch::FeedResult& r) {
                          switch (r.status) {
-                         case PromoFetch::FeedStatus::Fetched: fill(r.feed[appEntryKey(appID_)]); return;
+                         case PromoFetch::FeedStatus::Fetched:
+                             if (const auto* entry = entryOf(r.feed, appID_)) fill(*entry);
+                             return;
                          case PromoFetch::FeedStatus::NotFetched: app_.log("Error - no connection?"); return;
                          case PromoFetch::FeedStatus::TooLarge:
                              app_.log("cross-promotion feed is larger than 1 MB; the box is kept as it was");
@@ -41,17 +44,51 @@ void crosspromo::fill(const engine::Json& entry) {
     nextPicture(1);
 }
 
+const engine::Json* crosspromo::entryOf(const engine::Json& feed, int appID) {
+    return engine::jsonread::object(feed, appEntryKey(appID));
+}
+
+crosspromo::Picture crosspromo::readPicture(const engine::Json& entry, int i) {
+    namespace jr = engine::jsonread;
+    Picture p;
+    if (auto url = jr::str(entry, key("image", i, "DownloadURL")); url && !url->empty()) p.downloadURL = std::move(url);
+    p.keys[key("image", i, "")] = pictureFile(i);
+    struct Copy {
+        std::string from, to;
+        bool number;
+    };
+    const Copy copies[] = {
+        {key("image", i, "AppName"), key("image", i, "AppName"), false},
+        {key("x", i, "Position"), key("image", i, "X"), true},
+        {key("y", i, "Position"), key("image", i, "Y"), true},
+        {key("image", i, "LinkURL"), key("image", i, "Url"), false},
+    };
+    for (const auto& c : copies) {
+        auto& to = p.keys[c.to];
+        if (c.number) {
+            if (auto n = jr::num(entry, c.from)) to = *n;
+        } else if (auto t = jr::str(entry, c.from)) {
+            to = std::move(*t);
+        }
+        const auto* given = jr::member(entry, c.from);
+        if (to.is_null() && given && !given->is_null())
+            p.problems.push_back("cross-promotion feed: " + c.from + " is not " + (c.number ? "a number" : "a text") +
+                                 "; left out");
+    }
+    return p;
+}
+
 // One picture after the other, in the order of their numbers; a picture that cannot be
 // fetched does not hold up the ones after it.
 void crosspromo::nextPicture(int i) {
     if (i > kPictures) return;
-    auto it = entry_.find(key("image", i, "DownloadURL"));
-    if (it == entry_.end() || !it->is_string() || it->get<std::string>().empty()) {
+    auto url = readPicture(entry_, i).downloadURL;
+    if (!url) {
         app_.log("cross-promotion picture " + std::to_string(i) + " has no address; skipped");
         nextPicture(i + 1);
         return;
     }
-    fetch_.downloadPic(it->get<std::string>(), pictureFile(i), [this, i](bool arrived) {
+    fetch_.downloadPic(*url, pictureFile(i), [this, i](bool arrived) {
         if (arrived) {
             writeKeys(i);
         } else {
@@ -65,29 +102,15 @@ void crosspromo::nextPicture(int i) {
 // file is not there (or is an older picture under a newer name and link).
 void crosspromo::writeKeys(int i) {
     auto& box = *crossPromo_;
-    box[key("image", i, "")] = pictureFile(i);
-    struct Copy {
-        std::string from, to;
-        bool number;
-    };
-    const Copy copies[] = {
-        {key("image", i, "AppName"), key("image", i, "AppName"), false},
-        {key("x", i, "Position"), key("image", i, "X"), true},
-        {key("y", i, "Position"), key("image", i, "Y"), true},
-        {key("image", i, "LinkURL"), key("image", i, "Url"), false},
-    };
-    for (const auto& c : copies) {
-        auto it = entry_.find(c.from);
-        bool fits = it != entry_.end() && (c.number ? it->is_number() : it->is_string());
-        if (fits) {
-            box[c.to] = *it;
-            continue;
-        }
-        // A missing key leaves its box key without a value; so does one of the wrong type.
-        box.erase(c.to);
-        if (it != entry_.end() && !it->is_null())
-            app_.log("cross-promotion feed: " + c.from + " is not " + (c.number ? "a number" : "a text") + "; left out");
+    auto picture = readPicture(entry_, i);
+    // A missing key leaves its box key without a value; so does one of the wrong type.
+    for (auto& [k, v] : picture.keys.items()) {
+        if (v.is_null())
+            box.erase(k);
+        else
+            box[k] = v;
     }
+    for (const auto& line : picture.problems) app_.log(line);
     box.setSync(false);
     if (!box.save()) app_.log("could not save the box crosspromo");
 }

@@ -6,7 +6,9 @@
 #include "engine/store/Box.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class App;
 
@@ -31,6 +33,21 @@ public:
 
     // The picture file of picture i: "ad-" i ".png".
     static std::string pictureFile(int i);
+
+    // What a feed entry says of picture i, read through checked accessors.
+    struct Picture {
+        // The address to download; absent when it is missing, not a text or empty.
+        std::optional<std::string> downloadURL;
+        // The box keys the picture writes once it has arrived: "image" i and the four copied
+        // from the entry; a copied key whose entry value is missing or of the wrong type is
+        // null (no value in the box).
+        engine::Json keys = engine::Json::object();
+        // One line per entry value of the wrong type, which is left out.
+        std::vector<std::string> problems;
+    };
+    static Picture readPicture(const engine::Json& entry, int i);
+    // The entry of appID in a feed, when the feed is an object and the entry one too.
+    static const engine::Json* entryOf(const engine::Json& feed, int appID);
 
 private:
     void fill(const engine::Json& entry);

@@ -31,6 +31,7 @@ void AddAChildTextFields::createFields() {
     o.fontSize = 32, o.hasBackground = false;
     o.left = 380, o.top = 225, o.width = 300, o.height = 50;
     o.textColor = engine::Color{0, 0, 0, 1};
+    o.maxLength = engine::textlimit::name;
     name_ = engine::newTextField(group.get(), input_, o);
     name_->name = "oldChildName";
     o.keyboard = engine::TextFieldOptions::Keyboard::Number;

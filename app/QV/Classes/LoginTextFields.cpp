@@ -11,11 +11,14 @@ AccountFields makeAccountFields(engine::Group* g, engine::TextInput& input, doub
     o.width = 260, o.height = 40, o.fontSize = 32, o.hasBackground = false;
     o.left = 440, o.top = nameTop;
     o.textColor = nameColor;
+    o.maxLength = engine::textlimit::name;
     f.name = engine::newTextField(g, input, o);
     o.textColor = engine::Color{0, 0, 0, 1};
     o.top = nameTop + 65, o.keyboard = engine::TextFieldOptions::Keyboard::Email;
+    o.maxLength = engine::textlimit::email;
     f.email = engine::newTextField(g, input, o);
     o.top = nameTop + 130, o.keyboard = engine::TextFieldOptions::Keyboard::Default, o.isSecure = true;
+    o.maxLength = engine::textlimit::password;
     f.password = engine::newTextField(g, input, o);
     f.name->y = 1000;
     rise(f.name, nameTop);

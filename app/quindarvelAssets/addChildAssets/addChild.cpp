@@ -45,6 +45,7 @@ public:
         engine::TextFieldOptions o;
         o.fontSize = fieldFontSize(0.03 * W);
         o.top = 0.2 * H, o.height = 0.03 * W;
+        o.maxLength = engine::textlimit::name;
         struct F { const char* name; double left, width; bool number; };
         for (F f : {F{"childName", 0.27, 0.2, false}, F{"childDay", 0.65, 0.05, true}, F{"childMonth", 0.72, 0.05, true},
                     F{"childYear", 0.78, 0.07, true}}) {

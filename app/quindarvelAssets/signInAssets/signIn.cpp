@@ -22,11 +22,13 @@ public:
         o.fontSize = size;
         o.left = 0.43 * W, o.top = 0.408 * H, o.width = 0.28 * W, o.height = 0.034 * W;
         o.keyboard = engine::TextFieldOptions::Keyboard::Email;
+        o.maxLength = engine::textlimit::email;
         login_ = addField(o);
         login_->name = "signInLogin";
         o.top = 0.492 * H;
         o.isSecure = true;
         o.keyboard = engine::TextFieldOptions::Keyboard::Default;
+        o.maxLength = engine::textlimit::password;
         password_ = addField(o);
         password_->name = "signInPassword";
         hideKeyboardOnSubmit();

@@ -22,14 +22,17 @@ public:
         o.left = 0.28 * W, o.width = 0.48 * W, o.height = 0.04 * W;
         o.keyboard = engine::TextFieldOptions::Keyboard::Email;
         o.top = 0.275 * H;
+        o.maxLength = engine::textlimit::name;
         user_ = addField(o);
         user_->name = "signUpUser";
         o.top = 0.357 * H;
+        o.maxLength = engine::textlimit::email;
         email_ = addField(o);
         email_->name = "signUpEmail";
         o.top = 0.44 * H;
         o.isSecure = true;
         o.keyboard = engine::TextFieldOptions::Keyboard::Default;
+        o.maxLength = engine::textlimit::password;
         password_ = addField(o);
         password_->name = "signUpPassword";
         hideKeyboardOnSubmit();

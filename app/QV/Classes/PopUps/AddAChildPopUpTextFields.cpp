@@ -47,6 +47,7 @@ void AddAChildPopUpTextFields::startScreen() {
         o.left = place.left, o.top = place.top, o.width = place.width, o.height = place.height;
         o.fontSize = 32, o.hasBackground = false;
         o.textColor = engine::Color{0, 0, 0, 1};
+        o.maxLength = engine::textlimit::name;
         if (place.numbers) o.keyboard = engine::TextFieldOptions::Keyboard::Number;
         auto field = engine::newTextField(group.get(), input_, o);
         field->name = place.name;

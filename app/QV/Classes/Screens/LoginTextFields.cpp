@@ -29,9 +29,11 @@ void LoginTextFields::startScreen() {
     o.width = 260, o.height = 40, o.fontSize = 32, o.hasBackground = false;
     o.left = 440, o.top = 230;
     o.textColor = engine::Color{1, 1, 1, 1};
+    o.maxLength = engine::textlimit::name;
     username_ = engine::newTextField(group.get(), input_, o);
     username_->name = "loginUsername";
     o.top = 295, o.isSecure = true;
+    o.maxLength = engine::textlimit::password;
     o.textColor = engine::Color{0.25, 0.15, 0.05, 1};
     password_ = engine::newTextField(group.get(), input_, o);
     password_->name = "loginPassword";

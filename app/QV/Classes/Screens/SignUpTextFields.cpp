@@ -3,7 +3,6 @@
 #include "App.h"
 #include "QV/Classes/Screens/ScreenNames.h"
 
-#include <regex>
 
 namespace QV::Classes::Screens {
 
@@ -33,12 +32,15 @@ void SignUpTextFields::startScreen() {
     o.width = 260, o.height = 40, o.fontSize = 32, o.hasBackground = false;
     o.left = 440, o.top = 200;
     o.textColor = engine::Color{0, 0, 0, 1};
+    o.maxLength = engine::textlimit::name;
     name_ = engine::newTextField(group.get(), input_, o);
     name_->name = "signUpName";
     o.top = 265, o.keyboard = engine::TextFieldOptions::Keyboard::Email;
+    o.maxLength = engine::textlimit::email;
     email_ = engine::newTextField(group.get(), input_, o);
     email_->name = "signUpEmail";
     o.top = 330, o.keyboard = engine::TextFieldOptions::Keyboard::Default, o.isSecure = true;
+    o.maxLength = engine::textlimit::password;
     password_ = engine::newTextField(group.get(), input_, o);
     password_->name = "signUpPassword";
     for (auto* f : {name_.get(), email_.get(), password_.get()})
@@ -64,9 +66,28 @@ void SignUpTextFields::cleanUp() {
     FamilyScreen::cleanUp();
 }
 
+namespace {
+bool isAddressCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '%' ||
+           c == '+' || c == '-';
+}
+bool isLetterOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+}  // namespace
+
+// Somewhere in the text: an address character, "@", one or more address characters, a point
+// and two letters or digits. One pass: the stretch of address characters after an "@" ends at
+// the next "@" at the latest, so no character is looked at for two of them.
 bool SignUpTextFields::isValidEmail(const std::string& email) {
-    static const std::regex kStretch("[A-Za-z0-9.%+-]+@[A-Za-z0-9.%+-]+\\.[A-Za-z0-9]{2,4}");
-    return std::regex_search(email, kStretch);
+    const size_t n = email.size();
+    for (size_t at = 1; at < n; ++at) {
+        if (email[at] != '@' || !isAddressCharacter(email[at - 1])) continue;
+        size_t end = at + 1;
+        while (end < n && isAddressCharacter(email[end])) ++end;
+        // A point inside that stretch, with one address character or more before it.
+        for (size_t dot = at + 2; dot < end && dot + 2 < n; ++dot)
+            if (email[dot] == '.' && isLetterOrDigit(email[dot + 1]) && isLetterOrDigit(email[dot + 2])) return true;
+    }
+    return false;
 }
 
 void SignUpTextFields::alert(const std::string& message) {

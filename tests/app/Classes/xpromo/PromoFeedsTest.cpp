@@ -49,8 +49,8 @@ TEST(SignUpPromoFeed, EmptyBrokenAndMissingFeedsKeepTheSavedCopy) {
         {"not JSON", {200, "[{", "application/json", 0}, "sign-up promotion feed is not JSON; nothing downloaded", false},
         {"an object", {200, R"({"backgroundUrl":"x"})", "application/json", 0},
          "sign-up promotion feed is not a list of records; nothing downloaded", false},
-        {"a record that is not an object", {200, R"(["x"])", "application/json", 0},
-         "sign-up promotion feed: the first record is not an object; nothing downloaded", true},
+        {"no element is a record", {200, R"(["x",5,null,[{"backgroundUrl":"x"}]])", "application/json", 0},
+         "sign-up promotion feed is not a list of records; nothing downloaded", false},
         {"a 10 MB body", {200, std::string(10 * 1024 * 1024, '['), "application/json", 0},
          "sign-up promotion feed is larger than 1 MB; nothing downloaded", false},
     };

@@ -253,8 +253,8 @@ TEST(AddAChildPopUp, TwoQuickPressesSendOneChild) {
 }
 
 TEST(AddAChildPopUp, AwkwardNamesAreSentAndStoredAsTyped) {
-    std::string longName;
-    for (int i = 0; i < 200; ++i) longName += static_cast<char>('a' + i % 26);
+    std::string longName;  // as long as a name field takes
+    for (int i = 0; i < 100; ++i) longName += static_cast<char>('a' + i % 26);
     for (const std::string& name : {std::string("O'Brien \"Jr\" \\ & <b>"), std::string("Mia \xf0\x9f\xa6\x84\xf0\x9f\x91\xa7\xf0\x9f\x8f\xbd"),
                                    std::string("\xd7\xa9\xd7\xa8\xd7\x94 \xd9\x84\xd9\x8a\xd9\x84\xd9\x89"), longName}) {
         SCOPED_TRACE(name);
