@@ -86,6 +86,8 @@ export PEMDOR_TEST_PEERS_REQUIRED=1
 # Tests never touch the user's own files.
 export XDG_DATA_HOME="$SCRATCH/data" XDG_CACHE_HOME="$SCRATCH/cache" XDG_CONFIG_HOME="$SCRATCH/config"
 mkdir -p "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_CONFIG_HOME"
+# Test files and pictures go to this run's own folder, never the machine's shared one.
+export TEST_TMPDIR="$SCRATCH/tmp"; mkdir -p "$TEST_TMPDIR"
 # There is no sound card on CI machines; SDL's dummy driver accepts sound and drops it.
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 # Xvfb has no GPU, so GL would be Mesa's software driver anyway; SDL's own software renderer

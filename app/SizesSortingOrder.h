@@ -1,5 +1,5 @@
 #pragma once
-// Balloon size sorting: five white balloons of different sizes in a row; the child drags them
+// Not loaded by the running app; balloon size sorting: five white balloons of different sizes in a row; the child drags them
 // into order, smallest on the left. Dragging one past its neighbour swaps the two; a release
 // that leaves the row in order pops the balloons one by one and ends the question.
 #include "Classes/Game/GameActivity.h"

@@ -1,5 +1,5 @@
 #pragma once
-// "scenecommoncore": the standards screen: a pink panel with a scrolling list over the menu
+// Not loaded by the running app; "scenecommoncore": the standards screen: a pink panel with a scrolling list over the menu
 // background, and a home button to the subject menu.
 #include "ComponentScene.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// "sceneinfo": the small about board shown over a menu: the app's name, the maker, the music
+// Not loaded by the running app; "sceneinfo": the small about board shown over a menu: the app's name, the maker, the music
 // credit and the maker's address in a scrolling panel, closed by its cross.
 #include "AppScene.h"
 

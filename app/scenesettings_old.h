@@ -1,5 +1,5 @@
 #pragma once
-// "scenesettings old": the full-screen audio settings: a "Settings" title, a board with the
+// Not loaded by the running app; "scenesettings old": the full-screen audio settings: a "Settings" title, a board with the
 // music and sound-effects switches, and a pulsing home button back to the main menu.
 #include "AppScene.h"
 #include "Classes/music/AudioSwitch.h"

@@ -1,5 +1,5 @@
 #pragma once
-// "scenetrainingmenu": twelve practice tiles on a map. A tap stores the tile's name in
+// Not loaded by the running app; "scenetrainingmenu": twelve practice tiles on a map. A tap stores the tile's name in
 // ztSettings.training and slides to the activity scene, as the subject buttons do.
 #include "ComponentScene.h"
 

@@ -6,6 +6,10 @@ in assets/voice/clips.tsv. It reports; it never fails a build.
   bench/voice_wer.py [ASSET_DIR]     (default: build-test/assets)
 
 Every "questions/" clip is read, with a sample of the numbers and of the spelling words.
+The prompts of three words or more get a figure of their own: a recognizer with no context
+mishears single words (numbers, spelling words) whatever the voice, so the mixed figure says
+little about how well the sentences are understood. The clips are converted without dither,
+so the same clips always give the same figures.
 """
 import concurrent.futures
 import os
@@ -63,7 +67,7 @@ def transcribe(asset_dir, path):
         return None
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, "in.wav")
-        subprocess.run(["sox", src, "-r", "16000", "-c", "1", "-b", "16", wav, "pad", "0.3", "0.3"],
+        subprocess.run(["sox", "-D", src, "-r", "16000", "-c", "1", "-b", "16", wav, "pad", "0.3", "0.3"],
                        check=True, capture_output=True)
         out = subprocess.run(
             ["pocketsphinx_continuous", "-infile", wav, "-hmm", os.path.join(MODEL, "en-us"),
@@ -111,6 +115,11 @@ def main():
         e = sum(round(r[0] * len(r[2].split())) for r in part)
         if n:
             print(f"{folder}: {len(part)} clips, word error rate {e / n:.1%}")
+    long = [r for r in results if len(r[2].split()) >= 3]
+    n = sum(len(r[2].split()) for r in long)
+    e = sum(round(r[0] * len(r[2].split())) for r in long)
+    if n:
+        print(f"prompts of three words or more: {len(long)} clips, {n} words, {e} errors, word error rate {e / n:.1%}")
     if words:
         print(f"clips: {len(results)}  words: {words}  errors: {errors}  word error rate: {errors / words:.1%}")
     return 0

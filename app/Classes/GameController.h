@@ -1,5 +1,5 @@
 #pragma once
-// The pre-school activity chooser: from ztSettings.training it picks one of six activity
+// Not loaded by the running app; the pre-school activity chooser: from ztSettings.training it picks one of six activity
 // classes (letters, shapes, colours, animals, counting, sizes) and places a new question of
 // it in the current overlay layer. Only classes entered in its registry exist; a pick of any
 // other class places nothing.

@@ -1,5 +1,5 @@
 #pragma once
-// The parental gate: asks for the sum of two numbers from 8 to 15 in a number field; one
+// Not loaded by the running app; the parental gate: asks for the sum of two numbers from 8 to 15 in a number field; one
 // wrong try closes it. A passed gate of the kind "qv" opens the second family front end.
 #include "engine/display/Display.h"
 #include "engine/ui/TextField.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The sign-up promotion loader: fetches the maker's sign-up promotion feed and downloads the
+// Not loaded by the running app; the sign-up promotion loader: fetches the maker's sign-up promotion feed and downloads the
 // three pictures (backdrop, join and no buttons) that its first record names.
 #include "Classes/xpromo/PromoFetch.h"
 

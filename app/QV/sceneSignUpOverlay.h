@@ -1,5 +1,5 @@
 #pragma once
-// "QV.scenesignupoverlay": the overlay scene that shows one older family panel, the one that
+// Not loaded by the running app; "QV.scenesignupoverlay": the overlay scene that shows one older family panel, the one that
 // `qvSettings.activeScreen` names (or the one named in the showing's "panel" parameter).
 // Once the panel is up it sends the panel's create event on the engine bus; before the panel
 // goes it sends "removeTextObjects" (and "removeFunctions" where the panel asks for it) and

@@ -1,13 +1,18 @@
 #pragma once
 // A frame read back as RGBA pixels from a PNG the engine wrote, and where tests keep the
 // pictures they save.
+#include "support/TempDir.h"
+#include "support/Picture.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 struct Picture {
@@ -49,8 +54,36 @@ struct Picture {
 };
 
 // Where a test keeps the picture called name: in the folder PEMDOR_SHOT_DIR names, so that
-// a person can look at it, else in fallback.
+// a person can look at it, else in fallback (the test's own temporary folder, so that two runs
+// or two users never share a file).
 inline std::filesystem::path shotPath(const std::filesystem::path& fallback, const std::string& name) {
     if (const char* dir = std::getenv("PEMDOR_SHOT_DIR")) return std::filesystem::path(dir) / name;
     return fallback / name;
+}
+
+// A folder of this test process's own, for pictures that have no other home; removed at exit.
+inline const std::filesystem::path& ownShotDir() {
+    static const TempDir dir;
+    return dir.path();
+}
+
+// Renders the stage of engine into png and reads it back: it must have the stage's 4:3 shape
+// and show a drawing, not one flat colour (at least `colours` clearly different colours on a
+// coarse 32 x 24 grid). Pictures checked in more detail use Picture themselves.
+template <class Engine>
+::testing::AssertionResult savePicture(Engine& engine, const std::filesystem::path& png, int colours = 3) {
+    if (!engine.renderToPNG(png)) return ::testing::AssertionFailure() << "could not save " << png;
+    Picture pic(png);
+    if (!pic.ok()) return ::testing::AssertionFailure() << "could not read back " << png;
+    if (pic.width() * 3 != pic.height() * 4)
+        return ::testing::AssertionFailure() << png << " is " << pic.width() << " x " << pic.height();
+    std::set<int> seen;
+    for (int gy = 0; gy < 24; ++gy)
+        for (int gx = 0; gx < 32; ++gx) {
+            SDL_Color c = pic.at(gx * pic.width() / 32 + pic.width() / 64, gy * pic.height() / 24 + pic.height() / 48);
+            seen.insert((c.r / 32) << 6 | (c.g / 32) << 3 | (c.b / 32));  // 8 levels per channel
+        }
+    if (static_cast<int>(seen.size()) < colours)
+        return ::testing::AssertionFailure() << png << " shows only " << seen.size() << " colour(s)";
+    return ::testing::AssertionSuccess();
 }

@@ -1,5 +1,7 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with its contents at the end.
+// A fresh folder under the tests' temporary folder (TEST_TMPDIR when it is set, as ./test.sh
+// does, else the system's), removed with its contents at the end.
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -8,7 +10,7 @@ class TempDir {
 public:
     TempDir() {
         std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() / ("pemdor-test-" + std::to_string(rd()) + std::to_string(rd()));
+        path_ = base() / ("pemdor-test-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(path_);
     }
     ~TempDir() {
@@ -20,6 +22,13 @@ public:
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& p) const { return path_ / p; }
+
+    // The folder all of them go under.
+    static std::filesystem::path base() {
+        const char* dir = std::getenv("TEST_TMPDIR");
+        if (dir && *dir) return dir;
+        return std::filesystem::temp_directory_path();
+    }
 
 private:
     std::filesystem::path path_;

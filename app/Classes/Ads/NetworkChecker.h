@@ -1,5 +1,5 @@
 #pragma once
-// Fetches the cross-promotion feed and logs the feed's lastNetworkUpdate: a check that the
+// Not loaded by the running app; fetches the cross-promotion feed and logs the feed's lastNetworkUpdate: a check that the
 // maker's site is reachable and what it last published. It draws nothing.
 #include "Classes/Component.h"
 #include "Classes/xpromo/PromoFetch.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The standards screen's backdrop: the menu background.
+// Not loaded by the running app; the standards screen's backdrop: the menu background.
 #include "Classes/Backdrop.h"
 
 namespace Classes::CommonCore {

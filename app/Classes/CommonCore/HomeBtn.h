@@ -1,5 +1,5 @@
 #pragma once
-// The standards screen's home button: the breathing home button that always leads to the
+// Not loaded by the running app; the standards screen's home button: the breathing home button that always leads to the
 // subject menu.
 #include "Classes/Game/HomeBtn.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The standards list: forty rows in the pink panel, each reading "Math".
+// Not loaded by the running app; the standards list: forty rows in the pink panel, each reading "Math".
 #include "Classes/Component.h"
 #include "engine/ui/TableView.h"
 

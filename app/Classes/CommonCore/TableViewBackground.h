@@ -1,5 +1,5 @@
 #pragma once
-// The pink panel behind the standards list, with its title.
+// Not loaded by the running app; the pink panel behind the standards list, with its title.
 #include "Classes/Component.h"
 
 namespace Classes::CommonCore {

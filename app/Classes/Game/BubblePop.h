@@ -1,5 +1,5 @@
 #pragma once
-// A burst of red bubbles where a balloon pops ("ballonPop" {x, y} on the scene bus): 56
+// Not loaded by the running app; a burst of red bubbles where a balloon pops ("ballonPop" {x, y} on the scene bus): 56
 // bubbles flung out on the stage, above everything, moving in the bursts' physics world and
 // shrinking away within 400 ms.
 #include "Classes/Component.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Capital letters: a sentence all in lower case on two lines; the child taps every word that
+// Not loaded by the running app; capital letters: a sentence all in lower case on two lines; the child taps every word that
 // must begin with a capital. A right tap shows the word capitalised in blue, a wrong one
 // leaves a red copy. The question ends 2000 ms after the last such word is found.
 #include "Classes/Game/CapitalLettersData.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The capital-letters sentences: each a list of word records {shown form, must it be
+// Not loaded by the running app; the capital-letters sentences: each a list of word records {shown form, must it be
 // capitalised, capitalised form}, read from "data/capitalLetters.json". Sentences that could
 // not be played (no word to capitalise, a word with no letter, too many words for two lines,
 // a bad record) are refused with one log line each.

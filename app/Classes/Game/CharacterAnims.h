@@ -1,5 +1,5 @@
 #pragma once
-// The reacting character without its badge, as the training menu shows it: standing at the
+// Not loaded by the running app; the reacting character without its badge, as the training menu shows it: standing at the
 // lower left, blinking, nodding at a right answer and shaking her head at a wrong one. Its
 // longer "yes" (19 frames) and "no" (15 frames) are spread over the pictures the 35-frame
 // sheet has, so no frame lies outside the sheet.

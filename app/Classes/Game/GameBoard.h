@@ -1,5 +1,5 @@
 #pragma once
-// A large board image behind a question: "showBoard" lays a further board on top, "hideBoard"
+// Not loaded by the running app; a large board image behind a question: "showBoard" lays a further board on top, "hideBoard"
 // clears them all.
 #include "Classes/Component.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The chooser a caller drives: the same pick as Classes::GameController, made only when the
+// Not loaded by the running app; the chooser a caller drives: the same pick as Classes::GameController, made only when the
 // caller asks for it.
 #include "Classes/GameController.h"
 

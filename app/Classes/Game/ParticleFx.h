@@ -1,5 +1,5 @@
 #pragma once
-// Eleven small bursts made with value transitions alone, picked by "particleFx" {type, x, y}
+// Not loaded by the running app; eleven small bursts made with value transitions alone, picked by "particleFx" {type, x, y}
 // on the scene bus. Each piece runs two transitions one after the other and then goes; type 10
 // confetti falls on the stage and outlasts the scene.
 #include "Classes/Component.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The main menu's info button (top-left corner): shows the about board "sceneinfo".
+// Not loaded by the running app; the main menu's info button (top-left corner): shows the about board "sceneinfo".
 #include "Classes/Component.h"
 
 namespace Classes::MainMenu {

@@ -1,5 +1,5 @@
 #pragma once
-// The main menu's more-games button (lower-left corner), shown while
+// Not loaded by the running app; the main menu's more-games button (lower-left corner), shown while
 // ztSettings.moreGamesShowing is on: opens the cross-promotion overlay.
 #include "Classes/Component.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The family sign-up pop-up of the main menu: while ztSettings.fullScreenPopUp is on and no
+// Not loaded by the running app; the family sign-up pop-up of the main menu: while ztSettings.fullScreenPopUp is on and no
 // parent has signed in to the second family front end, it opens the overlay "scenepopup" 8 s
 // after the menu is built. One timer at most, and only over the menu that set it.
 #include "Classes/Component.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The main menu's music switch: one music on/off button in the top-right corner.
+// Not loaded by the running app; the main menu's music switch: one music on/off button in the top-right corner.
 #include "Classes/Component.h"
 #include "Classes/music/AudioSwitch.h"
 

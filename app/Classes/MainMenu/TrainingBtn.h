@@ -1,5 +1,5 @@
 #pragma once
-// The main menu's training button: slides to the training menu "scenetrainingmenu".
+// Not loaded by the running app; the main menu's training button: slides to the training menu "scenetrainingmenu".
 #include "Classes/Component.h"
 
 namespace Classes::MainMenu {

@@ -1,5 +1,5 @@
 #pragma once
-// One particle emitter built from "images/particles/sd2.json", running to the right of and
+// Not loaded by the running app; one particle emitter built from "images/particles/sd2.json", running to the right of and
 // below the content centre from the moment it is set up.
 #include "Classes/Component.h"
 #include "engine/display/ParticleEmitter.h"

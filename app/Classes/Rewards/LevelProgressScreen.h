@@ -1,5 +1,5 @@
 #pragma once
-// Host of the level map in the activity scene: the phase "levels" shows it, builds the map
+// Not loaded by the running app; host of the level map in the activity scene: the phase "levels" shows it, builds the map
 // into the same parent group and clears the scene's title.
 #include "Classes/Component.h"
 #include "Classes/Rewards/LevelScrollView.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The tall level map: eight map slices stacked in a vertical scroll view, the last level at
+// Not loaded by the running app; the tall level map: eight map slices stacked in a vertical scroll view, the last level at
 // the top, the first at the bottom.
 #include "Classes/Component.h"
 #include "engine/ui/ScrollView.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The earlier reward pop-up: the same board and stickers, gated by the touch gate the sound
+// Not loaded by the running app; the earlier reward pop-up: the same board and stickers, gated by the touch gate the sound
 // player shares, finishing on a plain timer. Only the first sticker placed in a reward is kept.
 #include "Classes/Rewards/RewardsPopUp.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Come-back reminders timed by the settings record: leaving the app schedules two reminders
+// Not loaded by the running app; come-back reminders timed by the settings record: leaving the app schedules two reminders
 // (delays in hours from ztSettings), coming back cancels them all and clears the badge.
 // Making one is all it takes; it offers no operations.
 #include "engine/event/Bus.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Small text tools: greedy word wrapping, splitting at a literal divider, a block of wrapped
+// Not loaded by the running app; small text tools: greedy word wrapping, splitting at a literal divider, a block of wrapped
 // lines as display texts, and two decorated titles. Keeps no state; every call logs its name.
 #include "engine/display/Display.h"
 

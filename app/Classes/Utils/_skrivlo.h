@@ -1,5 +1,5 @@
 #pragma once
-// The on-screen debug console: captures printed lines, shows the newest over the screen on
+// Not loaded by the running app; the on-screen debug console: captures printed lines, shows the newest over the screen on
 // request, writes them with a device report to "skrivlo.txt", and offers a memory bar and
 // screen captures. Built only into debug and test builds.
 #ifdef PEMDOR_DEBUG_TOOLS

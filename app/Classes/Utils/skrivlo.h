@@ -1,5 +1,5 @@
 #pragma once
-// Sets up the debug console with the build's settings and makes its print the app's print.
+// Not loaded by the running app; sets up the debug console with the build's settings and makes its print the app's print.
 // Built only into debug and test builds; nothing in the app sets it up.
 #ifdef PEMDOR_DEBUG_TOOLS
 #include "Classes/Utils/_skrivlo.h"

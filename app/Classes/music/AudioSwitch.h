@@ -1,5 +1,5 @@
 #pragma once
-// An on/off switch for ztSettings.music or ztSettings.soundfx: the "on" and "off" frames of
+// Not loaded by the running app; an on/off switch for ztSettings.music or ztSettings.soundfx: the "on" and "off" frames of
 // an image sheet at one point, one of them shown. A touch that begins on it flips the key,
 // saves the settings and tells the sound player.
 #include "engine/display/NamedFrames.h"

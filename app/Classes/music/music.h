@@ -1,5 +1,5 @@
 #pragma once
-// A background-music track of its own ("MainMusic", volume 0.3) that starts when it is made,
+// Not loaded by the running app; a background-music track of its own ("MainMusic", volume 0.3) that starts when it is made,
 // while ztSettings.music is on, and answers "onSetMusicVolume", "onMusicTurnOff" and
 // "onMusicTurnOn" on the platform's system events.
 #include "engine/audio/MusicPlayer.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Come-back reminders: when the app is suspended or left, two local reminders are scheduled
+// Not loaded by the running app; come-back reminders: when the app is suspended or left, two local reminders are scheduled
 // (after 1 and 5 minutes); when it starts or comes back, every pending one is cancelled and
 // the badge cleared.
 #include "engine/event/Bus.h"

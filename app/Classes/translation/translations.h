@@ -1,5 +1,5 @@
 #pragma once
-// A few interface texts in five languages ("en", "fr", "de", "es", "it"), keyed by the
+// Not loaded by the running app; a few interface texts in five languages ("en", "fr", "de", "es", "it"), keyed by the
 // English text, read from "data/translations.json".
 #include <filesystem>
 #include <functional>

@@ -1,5 +1,5 @@
 #pragma once
-// Fetches the maker's promotion feeds and their pictures into the temporary folder, for the
+// Not loaded by the running app; fetches the maker's promotion feeds and their pictures into the temporary folder, for the
 // cross-promotion and sign-up promotion loaders. A saved feed or picture is replaced only by
 // a good one: a 2xx answer, and for a feed JSON of the shape its reader expects.
 #include "engine/event/Event.h"

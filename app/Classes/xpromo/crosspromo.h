@@ -1,5 +1,5 @@
 #pragma once
-// The cross-promotion loader: fetches the maker's feed of its other apps, downloads the
+// Not loaded by the running app; the cross-promotion loader: fetches the maker's feed of its other apps, downloads the
 // thirteen pictures of this app's entry and keeps them, with their names, places and links,
 // in the box "crosspromo" that the cross-promotion pop-up shows.
 #include "Classes/xpromo/PromoFetch.h"

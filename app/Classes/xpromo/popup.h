@@ -1,5 +1,5 @@
 #pragma once
-// "classes.xpromo.popup": the cross-promotion overlay. Over a darkened stage it lays out the
+// Not loaded by the running app; "classes.xpromo.popup": the cross-promotion overlay. Over a darkened stage it lays out the
 // ten promoted apps of the box "crosspromo" with a close button and a web button; the web
 // button opens a page of the maker above everything, with a bar and a button to close it.
 // Built afresh from the box at every showing and discarded when it closes.

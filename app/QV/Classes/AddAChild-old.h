@@ -1,5 +1,5 @@
 #pragma once
-// The older add-a-child panel: the child's name, birth date and boy or girl on a smaller
+// Not loaded by the running app; the older add-a-child panel: the child's name, birth date and boy or girl on a smaller
 // panel without avatars. Its add button asks the fields module to check and save; a valid
 // save goes on to the avatar chooser.
 #include "QV/Classes/AddAChildTextFields-rename.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The older add-a-child panel's fields: the name and the three birth-date fields, made when
+// Not loaded by the running app; the older add-a-child panel's fields: the name and the three birth-date fields, made when
 // the host says the panel is up. On the add button it checks what the fields hold at that
 // moment and, when the form is valid, registers the child with the back end and asks for
 // the avatar chooser.

@@ -1,5 +1,5 @@
 #pragma once
-// "QV.Classes.Apps": the older recommended-apps panel, the apps screen's layout of six
+// Not loaded by the running app; "QV.Classes.Apps": the older recommended-apps panel, the apps screen's layout of six
 // placeholder cards built at once into a fresh group. Nothing reacts to a touch.
 #include "QV/Classes/Old/OldPanel.h"
 

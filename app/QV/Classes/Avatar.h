@@ -1,5 +1,5 @@
 #pragma once
-// "QV.Classes.Avatar": the older avatar chooser. A tile touch makes that avatar the active
+// Not loaded by the running app; "QV.Classes.Avatar": the older avatar chooser. A tile touch makes that avatar the active
 // child's (slot 3 of its entry, kept in memory) and sends `changeAvatar` on the engine bus,
 // whose badge saves the box; "Save Avatar" sends the entry's record id and avatar number to
 // the REST client. With no active child the chooser draws all the same and writes nothing.

@@ -1,5 +1,5 @@
 #pragma once
-// "QV.Classes.Awards": the older awards panel, the awards screen's pictures, texts and paging
+// Not loaded by the running app; "QV.Classes.Awards": the older awards panel, the awards screen's pictures, texts and paging
 // built at once into a fresh group.
 #include "QV/Classes/Old/OldPanel.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The older log-in panel: its pictures, boxes and title, and the fields module. Nothing on it
+// Not loaded by the running app; the older log-in panel: its pictures, boxes and title, and the fields module. Nothing on it
 // acts and nothing is sent.
 #include "QV/Classes/LoginTextFields.h"
 #include "QV/Classes/Old/OldPanel.h"

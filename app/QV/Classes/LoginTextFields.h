@@ -1,5 +1,5 @@
 #pragma once
-// The older log-in panel's name, e-mail and password fields, made when the host says the
+// Not loaded by the running app; the older log-in panel's name, e-mail and password fields, made when the host says the
 // panel is up. Their input is not read and nothing is sent.
 #include "QV/Classes/Old/OldPanel.h"
 #include "engine/ui/TextField.h"

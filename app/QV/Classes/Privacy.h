@@ -1,5 +1,5 @@
 #pragma once
-// "QV.Classes.Privacy": the older privacy panel. In place of the policy page it shows one
+// Not loaded by the running app; "QV.Classes.Privacy": the older privacy panel. In place of the policy page it shows one
 // paragraph of Latin placeholder text as a single unwrapped line in a vertical scroll view,
 // so only its beginning lies inside the window; the close and accept pictures do nothing.
 #include "QV/Classes/Old/OldPanel.h"

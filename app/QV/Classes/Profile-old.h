@@ -1,5 +1,5 @@
 #pragma once
-// The older children's profile panel: its panels and leaves, the list of the children, the
+// Not loaded by the running app; the older children's profile panel: its panels and leaves, the list of the children, the
 // active child's info and the add-a-child button, which asks for the add-a-child panel.
 #include "QV/Classes/Old/OldPanel.h"
 #include "QV/Classes/ProfileInfo-old.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The older profile panel's info: the active child's avatar and name, large, with the labels
+// Not loaded by the running app; the older profile panel's info: the active child's avatar and name, large, with the labels
 // "Last Score:" and "Achievements:". It follows "changeProfileInfo" with a cross-fade until
 // "removeFunctions" takes it away.
 #include "QV/Classes/Old/ChildPortrait.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The older profile panel's list of the children: one row per child the family box holds when
+// Not loaded by the running app; the older profile panel's list of the children: one row per child the family box holds when
 // the list is built. A press on a child's row makes that child the active one; a press on a
 // row that the list no longer has a child for asks for the add-a-child panel.
 #include "QV/Classes/Old/OldPanel.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The older sign-up panel: the log-in panel's pictures 30 units higher under the title
+// Not loaded by the running app; the older sign-up panel: the log-in panel's pictures 30 units higher under the title
 // "Free Signup!!"; its sign-up button asks the fields module to check and send.
 #include "QV/Classes/Old/OldPanel.h"
 #include "QV/Classes/SignUpTextFields.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The older sign-up panel's name, e-mail and password fields, made when the host says the
+// Not loaded by the running app; the older sign-up panel's name, e-mail and password fields, made when the host says the
 // panel is up. Ending an edit keeps the name as the parent's name; the sign-up button sends
 // the three texts to the back-end controller once the e-mail passes its check.
 #include "QV/Classes/Old/OldPanel.h"

@@ -1,5 +1,5 @@
 #pragma once
-// "QV.Classes.Stats": the older stats panel, two panel pictures with the placeholder list of
+// Not loaded by the running app; "QV.Classes.Stats": the older stats panel, two panel pictures with the placeholder list of
 // QVStatsTableView and the title "Stats".
 #include "QV/Classes/Old/OldPanel.h"
 

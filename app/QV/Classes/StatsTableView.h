@@ -1,5 +1,5 @@
 #pragma once
-// "QV.Classes.StatsTableView": the older stats list, ten placeholder rows of 99 units, each a
+// Not loaded by the running app; "QV.Classes.StatsTableView": the older stats list, ten placeholder rows of 99 units, each a
 // row picture with a category picture and "Row n"; no figures. A press logs the row.
 #include "engine/ui/TableView.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// "QV.Classes.TestingParse": a panel of five buttons, each running one query of the REST
+// Not loaded by the running app; "QV.Classes.TestingParse": a panel of five buttons, each running one query of the REST
 // client on the Child records, with the replies going to the log. A developer's tool: built
 // only into debug and test builds, and nothing in the app opens it.
 #ifdef PEMDOR_DEBUG_TOOLS

@@ -3,6 +3,7 @@
 #include "Classes/music/music.h"
 #include "app/Extras/ExtrasRig.h"
 #include "scenesettings_old.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +150,7 @@ TEST(AudioSettings, Picture) {
     AudioRig r;
     r.open();
     r.h.advance(900);
-    EXPECT_TRUE(r.h.engine().renderToPNG(testing::TempDir() + "scenesettings_old.png"));
+    EXPECT_TRUE(savePicture(r.h.engine(), shotPath(ownShotDir(), "scenesettings_old.png")));
 }
 
 }  // namespace

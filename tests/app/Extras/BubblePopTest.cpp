@@ -1,6 +1,7 @@
 #include "Classes/Game/BubblePop.h"
 #include "Classes/Game/GameBoard.h"
 #include "app/Extras/ActivityRig.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST(BubblePop, Picture) {
     r.h.advance(60);
     r.send("ballonPop", {{"x", 640}, {"y", 350}});
     r.h.advance(60);
-    EXPECT_TRUE(r.h.engine().renderToPNG(testing::TempDir() + "bubblepop.png"));
+    EXPECT_TRUE(savePicture(r.h.engine(), shotPath(ownShotDir(), "bubblepop.png")));
 }
 
 }  // namespace

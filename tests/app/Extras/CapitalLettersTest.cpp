@@ -1,5 +1,6 @@
 #include "Classes/Game/CapitalLetters.h"
 #include "app/Extras/ActivityRig.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -162,7 +163,7 @@ TEST(CapitalLetters, Picture) {
     r.h.advance(50);
     r.h.tapNamed("capitalWord1");
     r.h.advance(400);
-    EXPECT_TRUE(r.h.engine().renderToPNG(testing::TempDir() + "capitalletters.png"));
+    EXPECT_TRUE(savePicture(r.h.engine(), shotPath(ownShotDir(), "capitalletters.png")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Classes/Game/ParticleFx.h"
 #include "Classes/Particles/PD1.h"
 #include "app/Extras/ActivityRig.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ TEST(PD1, EmitterRunsFromItsParameterFile) {
     r.h.advance(500);
     EXPECT_GT(pd.emitter->liveParticles(), 5u);
     EXPECT_LE(pd.emitter->liveParticles(), 60u);
-    EXPECT_TRUE(r.h.engine().renderToPNG(testing::TempDir() + "pd1.png"));
+    EXPECT_TRUE(savePicture(r.h.engine(), shotPath(ownShotDir(), "pd1.png")));
 }
 
 }  // namespace

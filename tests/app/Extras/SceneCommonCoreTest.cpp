@@ -2,6 +2,7 @@
 #include "Classes/CommonCore/TableView.h"
 #include "app/Extras/ExtrasRig.h"
 #include "scenecommoncore.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ TEST(SceneCommonCore, Picture) {
     CoreRig r;
     r.open();
     r.h.advance(100);
-    EXPECT_TRUE(r.h.engine().renderToPNG(testing::TempDir() + "scenecommoncore.png"));
+    EXPECT_TRUE(savePicture(r.h.engine(), shotPath(ownShotDir(), "scenecommoncore.png")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Classes/MainMenu/InfoBtn.h"
 #include "app/Extras/ExtrasRig.h"
 #include "sceneinfo.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +133,7 @@ TEST(SceneInfo, PictureCreditFitsThePanel) {
 TEST(SceneInfo, Picture) {
     InfoRig r;
     r.open();
-    EXPECT_TRUE(r.h.engine().renderToPNG(testing::TempDir() + "sceneinfo.png"));
+    EXPECT_TRUE(savePicture(r.h.engine(), shotPath(ownShotDir(), "sceneinfo.png")));
 }
 
 }  // namespace

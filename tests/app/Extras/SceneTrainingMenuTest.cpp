@@ -3,6 +3,7 @@
 #include "Classes/Game/Controller.h"
 #include "scenegame.h"
 #include "scenetrainingmenu.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,7 @@ TEST(SceneTrainingMenu, SecondEntryDropsTheTilesAgain) {
 TEST(SceneTrainingMenu, Picture) {
     TrainingRig r;
     r.open(1000);
-    EXPECT_TRUE(r.h.engine().renderToPNG(testing::TempDir() + "scenetrainingmenu.png"));
+    EXPECT_TRUE(savePicture(r.h.engine(), shotPath(ownShotDir(), "scenetrainingmenu.png")));
 }
 
 }  // namespace

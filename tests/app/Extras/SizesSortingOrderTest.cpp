@@ -1,6 +1,7 @@
 #include "Classes/Game/BubblePop.h"
 #include "SizesSortingOrder.h"
 #include "app/Extras/ActivityRig.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +185,7 @@ TEST(SizesSortingOrder, PictureWhileMoving) {
     r.h.engine().touchBegan(img.x, img.y);
     for (int i = 1; i <= 12; ++i) r.h.engine().touchMoved(300 + 20 * i, 400 - 4 * i);
     r.h.advance(150);
-    EXPECT_TRUE(r.h.engine().renderToPNG(testing::TempDir() + "sizessorting.png"));
+    EXPECT_TRUE(savePicture(r.h.engine(), shotPath(ownShotDir(), "sizessorting.png")));
     r.h.engine().touchEnded(540, 352);
 }
 

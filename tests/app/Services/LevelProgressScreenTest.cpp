@@ -1,6 +1,7 @@
 #include "Classes/Rewards/LevelProgressScreen.h"
 #include "Classes/Rewards/LevelScrollView.h"
 #include "support/HeadlessApp.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -131,11 +132,11 @@ TEST(LevelProgressScreen, MapPicture) {
     rig.openMap();
     const char* dir = std::getenv("PEMDOR_SHOT_DIR");
     auto out = (dir ? std::filesystem::path(dir) : rig.h.root()) / "levelmap.png";
-    ASSERT_TRUE(rig.h.engine().renderToPNG(out));
+    ASSERT_TRUE(savePicture(rig.h.engine(), out));
     EXPECT_GT(std::filesystem::file_size(out), 0u);
 
     // Across the seam of two slices, where the path runs on from one into the next.
     rig.screen.scrollView()->scrollView()->scrollTo(0, 849 * 7 - 384);
     auto seam = (dir ? std::filesystem::path(dir) : rig.h.root()) / "levelmap-seam.png";
-    ASSERT_TRUE(rig.h.engine().renderToPNG(seam));
+    ASSERT_TRUE(savePicture(rig.h.engine(), seam));
 }

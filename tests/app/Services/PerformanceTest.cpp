@@ -1,6 +1,7 @@
 #include "Classes/Utils/Performance.h"
 
 #include "support/HeadlessApp.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ TEST_F(PerformanceFixture, RunsOnRealFramesAndStaysOnTop) {
     EXPECT_EQ(h.app().engine().stage().children().back().get(), p->group.get());
     EXPECT_NE(p->memoryTxt->text, "00 00.00 000");
     EXPECT_NE(p->memoryTxt->text.find(" FPS, "), std::string::npos);
-    ASSERT_TRUE(h.engine().renderToPNG(::testing::TempDir() + "performance-overlay.png"));
+    ASSERT_TRUE(savePicture(h.engine(), shotPath(ownShotDir(), "performance-overlay.png")));
     EXPECT_GT(p->textureBytes(), 0u);  // the menu's pictures are loaded once drawn
 }
 

@@ -4,6 +4,7 @@
 
 #include "support/HeadlessApp.h"
 #include "support/ScopedTZ.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ TEST_F(SkrivloFixture, ViewShowsNewestLinesFirstCutToFortyCharacters) {
     EXPECT_EQ(lines[2], "    100");
     EXPECT_EQ(lines[30], "    72");
     EXPECT_EQ(console->appFile().back(), "    " + fortyOne);  // kept whole
-    ASSERT_TRUE(h.engine().renderToPNG(::testing::TempDir() + "skrivlo-open.png"));
+    ASSERT_TRUE(savePicture(h.engine(), shotPath(ownShotDir(), "skrivlo-open.png")));
 
     press("BackFace");
     h.advance(300);

@@ -3,6 +3,7 @@
 #include "quindarvelAssets/backEnd.h"
 #include "quindarvelAssets/quindarvel.h"
 #include "support/HeadlessApp.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 
 fs::path shot(const std::string& name) {
     const char* dir = std::getenv("PEMDOR_SHOT_DIR");
-    return (dir ? fs::path(dir) : fs::temp_directory_path()) / name;
+    return (dir ? fs::path(dir) : ownShotDir()) / name;
 }
 
 // A feed of math apps (three featured, eight others) and one app of every other kind, with
@@ -82,7 +83,7 @@ TEST_F(PagesTest, CategoryViewShowsTheFirstTwoFeaturedAndFirstSixOthersInFeedOrd
     EXPECT_NE(h.find("featured1"), nullptr);
     EXPECT_NE(h.find("featured2"), nullptr);
     EXPECT_EQ(h.engine().analytics().events().back(), "Maths Button Pressed");
-    ASSERT_TRUE(h.engine().renderToPNG(shot("qv-recommended.png")));
+    ASSERT_TRUE(savePicture(h.engine(), shot("qv-recommended.png")));
     // A category without apps empties the grid and keeps the featured tiles.
     press(0.58 * 1024, 0.14 * 768);  // science: one other app
     EXPECT_NE(h.find("other1"), nullptr);
@@ -96,11 +97,11 @@ TEST_F(PagesTest, TabsSwapAtOnceAndShowTheStoredFamily) {
     EXPECT_EQ(h.find("reccomendedGroup"), nullptr);
     ASSERT_NE(h.find("accountGroup"), nullptr);
     EXPECT_EQ(static_cast<engine::Text*>(h.find("accUser"))->text, "Username : mum");
-    ASSERT_TRUE(h.engine().renderToPNG(shot("qv-account.png")));
+    ASSERT_TRUE(savePicture(h.engine(), shot("qv-account.png")));
     press(0.15 * 1024, 0.03 * 768);
     ASSERT_NE(h.find("statsGroup"), nullptr);
     EXPECT_EQ(static_cast<engine::Text*>(h.find("statsValue1"))->text, "0 % Correct");
-    ASSERT_TRUE(h.engine().renderToPNG(shot("qv-stats.png")));
+    ASSERT_TRUE(savePicture(h.engine(), shot("qv-stats.png")));
     // Account Info's add-a-child button acts on release over it only.
     press(0.85 * 1024, 0.03 * 768);
     h.engine().touchBegan(0.48 * 1024, 0.4 * 768);
@@ -112,20 +113,20 @@ TEST_F(PagesTest, TabsSwapAtOnceAndShowTheStoredFamily) {
     h.advance(400);
     ASSERT_NE(h.find("addChildGroup"), nullptr);
     EXPECT_EQ(h.find("accountGroup"), nullptr);
-    ASSERT_TRUE(h.engine().renderToPNG(shot("qv-addchild.png")));
+    ASSERT_TRUE(savePicture(h.engine(), shot("qv-addchild.png")));
 }
 
 TEST_F(PagesTest, IntroSignUpAndSignInLookFinished) {
     r.init();
     h.advance(400);
-    ASSERT_TRUE(h.engine().renderToPNG(shot("qv-intro.png")));
+    ASSERT_TRUE(savePicture(h.engine(), shot("qv-intro.png")));
     press(0.72 * 1024, 0.9 * 768);
     h.advance(400);
     ASSERT_NE(h.find("signUpGroup"), nullptr);
     EXPECT_EQ(static_cast<engine::TextField*>(h.find("signUpUser"))->text(), "mum");
     // A password line that does not unseal counts as no stored password.
     EXPECT_EQ(static_cast<engine::TextField*>(h.find("signUpPassword"))->text(), "");
-    ASSERT_TRUE(h.engine().renderToPNG(shot("qv-signup.png")));
+    ASSERT_TRUE(savePicture(h.engine(), shot("qv-signup.png")));
     press(0.65 * 1024, 0.72 * 768);
     h.advance(400);
     ASSERT_NE(h.find("signInGroup"), nullptr);
@@ -134,7 +135,7 @@ TEST_F(PagesTest, IntroSignUpAndSignInLookFinished) {
     EXPECT_EQ(h.engine().alerts().current()->message, "Please insert an username");
     h.engine().alerts().press(0);
     h.advance(100);
-    ASSERT_TRUE(h.engine().renderToPNG(shot("qv-signin.png")));
+    ASSERT_TRUE(savePicture(h.engine(), shot("qv-signin.png")));
 }
 
 engine::DisplayObject* strip(HeadlessApp& h) { return h.find("slideStrip"); }

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Video.h"
 #include "support/TempDir.h"
+#include "support/Picture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -116,7 +117,7 @@ TEST_F(SdlWindowSmokeTest, FramesReachTheWindowAndCanBeRead) {
         e->render();
     }
     fs::path shot = dir_ / "shot.png";
-    ASSERT_TRUE(e->renderToPNG(shot)) << SDL_GetError();
+    ASSERT_TRUE(savePicture(*e, shot)) << SDL_GetError();
     auto colours = coloursIn(shot, 200);
     EXPECT_GE(colours.size(), 4u) << "backdrop, red, green and blue should all show";
     EXPECT_TRUE(colours.count(7 << 16)) << "no red";

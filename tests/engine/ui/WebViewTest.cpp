@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/WebView.h"
 #include "support/TempDir.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST(WebView, DrawsHeadingsParagraphsAndListsOfALocalPage) {
     auto p = big->localToContent(0, 0);
     EXPECT_GE(p.x, 100);
     EXPECT_GE(p.y, 60);
-    EXPECT_TRUE(rig.e.renderToPNG(rig.dir / "page.png"));
+    EXPECT_TRUE(savePicture(rig.e, rig.dir / "page.png"));
 }
 
 TEST(WebView, LinksAreHeardAndOnlyLocalPagesLoad) {

@@ -1,5 +1,5 @@
 #pragma once
-// The older top bar's badge: a frame with the active child's avatar and name. It cross-fades
+// Not loaded by the running app; the older top bar's badge: a frame with the active child's avatar and name. It cross-fades
 // to the active child on the engine-bus event "changeAvatar" and then saves the family box;
 // "leaveQV" takes it away.
 #include "QV/Classes/Old/ChildPortrait.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The buttons of the older top bar: a 100 x 90 picture that pops in when made and, on a tap,
+// Not loaded by the running app; the buttons of the older top bar: a 100 x 90 picture that pops in when made and, on a tap,
 // clicks and asks for its panel with the overlay switch. The profile button also sends
 // "refreshBtn" first.
 #include "QV/Classes/Old/OldPanel.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The older top bar: the bar picture alone. Its buttons and badge are made by the host with
+// Not loaded by the running app; the older top bar: the bar picture alone. Its buttons and badge are made by the host with
 // their own constructors and placed on it.
 #include "QV/Classes/HUD/Buttons.h"
 #include "QV/Classes/Old/OldPanel.h"

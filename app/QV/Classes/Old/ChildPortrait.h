@@ -1,5 +1,5 @@
 #pragma once
-// The active child's avatar picture and name as the older badge and the older profile info
+// Not loaded by the running app; the active child's avatar picture and name as the older badge and the older profile info
 // show them, with their cross-fade: the new name shows at once over the old one, the old
 // picture fades out in 300 ms, both old items go, the new picture fades in in 300 ms. A
 // change asked for while one runs is ignored.

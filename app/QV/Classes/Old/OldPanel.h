@@ -1,5 +1,5 @@
 #pragma once
-// The shape of the older family panels: a panel's constructor builds the whole panel at once
+// Not loaded by the running app; the shape of the older family panels: a panel's constructor builds the whole panel at once
 // into a fresh display group (`group`), which its host inserts. A panel keeps the engine-bus
 // listeners, timers and transitions it makes, and drops them all when its group goes, so a
 // panel built again never answers an event twice. Also the conventions the older panels

@@ -1,5 +1,5 @@
 #pragma once
-// Which older panel the overlay scene builds for a panel number. A row with a number answers
+// Not loaded by the running app; which older panel the overlay scene builds for a panel number. A row with a number answers
 // that number (the first such row wins); every row can also be asked for by its name, which
 // tells apart panels that share a number (10: settings, and add a child).
 #include "QV/Classes/Old/OldPanel.h"

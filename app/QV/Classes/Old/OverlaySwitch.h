@@ -1,5 +1,5 @@
 #pragma once
-// How the older panels and the older top bar ask for another panel: the showing overlay scene
+// Not loaded by the running app; how the older panels and the older top bar ask for another panel: the showing overlay scene
 // is closed (a slide to the left of 500 ms, or at once), `qvSettings.activeScreen` gets the
 // panel's number, and "QV.scenesignupoverlay" is shown with a slide up of 500 ms.
 #include <string>

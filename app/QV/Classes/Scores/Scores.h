@@ -1,5 +1,5 @@
 #pragma once
-// The family score sheet: two tables of twelve skill slots (live and recorded) in the family
+// Not loaded by the running app; the family score sheet: two tables of twelve skill slots (live and recorded) in the family
 // settings box; sends a score record to the back end and folds downloaded records into the
 // recorded table. Draws nothing.
 #include "Classes/Component.h"

@@ -1,5 +1,5 @@
 #pragma once
-// "StatsScreen-old": the first, plain report ("statsScreen"): one line with the name, the
+// Not loaded by the running app; "StatsScreen-old": the first, plain report ("statsScreen"): one line with the name, the
 // total and the right answers of score slot 1, summed over the live and the recorded score
 // sheets of the family box, over the report background and a score bar. Shown alone, as a
 // panel: "reset" and "exit" hide it.

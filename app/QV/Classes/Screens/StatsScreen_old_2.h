@@ -1,5 +1,5 @@
 #pragma once
-// "StatsScreen-old 2": the weekly report ("statsScreen") as it was built for the sibling
+// Not loaded by the running app; "StatsScreen-old 2": the weekly report ("statsScreen") as it was built for the sibling
 // kindergarten app. Everything is the current report's; only the tables differ: six
 // categories and twelve kindergarten activity codes. "reset" and "exit" hide it.
 #include "QV/Classes/Screens/StatsScreen.h"

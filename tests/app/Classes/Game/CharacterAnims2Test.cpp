@@ -1,5 +1,6 @@
 #include "Classes/Game/CharacterAnims2.h"
 #include "support/HeadlessApp.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +129,7 @@ TEST(CharacterAnims2, TheActivityAndSubjectMenuShowIt) {
     ASSERT_EQ(h.app().scenes().currentName(), "scenelevelmenu");
     EXPECT_NE(h.find("characterSprite"), nullptr);
     if (const char* dir = std::getenv("PEMDOR_SCREENSHOT_DIR")) {
-        EXPECT_TRUE(h.engine().renderToPNG(std::filesystem::path(dir) / "subject-menu-character.png"));
+        EXPECT_TRUE(savePicture(h.engine(), std::filesystem::path(dir) / "subject-menu-character.png"));
     }
     ASSERT_TRUE(h.tapNamed("multiply"));
     h.advance(900);

@@ -3,6 +3,7 @@
 #include "engine/display/Sprite.h"
 #include "support/GameRun.h"
 #include "support/HeadlessApp.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -147,7 +148,7 @@ TEST(Particles, ARightAnswerBurstsOverTheActivity) {
     run.h.advance(250);
     EXPECT_GE(run.h.engine().stage().findAll("star").size(), 76u);
     if (const char* dir = std::getenv("PEMDOR_SCREENSHOT_DIR")) {
-        EXPECT_TRUE(run.h.engine().renderToPNG(std::filesystem::path(dir) / "right-answer-burst.png"));
+        EXPECT_TRUE(savePicture(run.h.engine(), std::filesystem::path(dir) / "right-answer-burst.png"));
     }
     run.h.advance(300);
     auto* sprite = dynamic_cast<engine::Sprite*>(run.h.find("characterSprite"));

@@ -2,6 +2,7 @@
 #include "Classes/Rewards/RewardsPopUp_old.h"
 #include "support/GameRun.h"
 #include "support/HeadlessApp.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,7 @@ TEST(RewardsPopUp, LeavingTheActivitySceneDuringTheWaitLeavesNothingBehind) {
     run.h.engine().drag(sticker->x, sticker->y, 500, 400);
     if (const char* dir = std::getenv("PEMDOR_SCREENSHOT_DIR")) {
         run.h.advance(300);
-        EXPECT_TRUE(run.h.engine().renderToPNG(std::filesystem::path(dir) / "reward-sticker-placed.png"));
+        EXPECT_TRUE(savePicture(run.h.engine(), std::filesystem::path(dir) / "reward-sticker-placed.png"));
     }
     ASSERT_TRUE(run.h.tapNamed("homeBtn"));
     run.h.advance(3000);  // past the 2500 ms wait, with the scene gone

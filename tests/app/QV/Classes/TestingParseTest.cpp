@@ -5,6 +5,7 @@
 #include "support/LiveParse.h"
 
 #include "app/QV/Backend/BackendRig.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -79,9 +80,9 @@ TEST(TestingParse, PanelHasTheBackgroundFiveButtonsAndSixLabels) {
     }
     EXPECT_EQ(panel->numChildren(), 12u);
 
-    std::string png = testing::TempDir() + "testing-parse.png";
+    std::string png = shotPath(ownShotDir(), "testing-parse.png");
     if (const char* dir = std::getenv("PEMDOR_SHOT_DIR")) png = std::string(dir) + "/testing-parse.png";
-    EXPECT_TRUE(h.engine().renderToPNG(png));
+    EXPECT_TRUE(savePicture(h.engine(), png));
 }
 
 TEST(TestingParse, ATapAfterTheModuleIsGoneSendsNothing) {

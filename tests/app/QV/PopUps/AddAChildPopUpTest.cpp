@@ -3,6 +3,7 @@
 #include "AddChildRun.h"
 
 #include "QV/Classes/PopUps/ChildFormCheck.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -271,7 +272,7 @@ TEST(AddAChildPopUp, AwkwardNamesAreSentAndStoredAsTyped) {
         EXPECT_EQ(r.requests()[0].str("childName"), name);
         EXPECT_EQ(r.boxFile()["childrensObjects"][0][0], name);
         EXPECT_EQ(r.boxFile()["addingChildName"], name);
-        EXPECT_TRUE(r.h.engine().renderToPNG(r.h.root() / "awkward-name.png"));
+        EXPECT_TRUE(savePicture(r.h.engine(), r.h.root() / "awkward-name.png"));
     }
 }
 
@@ -409,8 +410,8 @@ TEST(AddAChildPopUp, PictureWithAnAvatarChosenAndTheFieldsFilled) {
     r.h.advance(650);
     ASSERT_TRUE(r.h.tapNamed("avatarTile5"));
     r.h.advance(700);
-    EXPECT_TRUE(r.h.engine().renderToPNG(r.h.root() / "add-a-child.png"));
+    EXPECT_TRUE(savePicture(r.h.engine(), r.h.root() / "add-a-child.png"));
     if (const char* dir = std::getenv("PEMDOR_SHOT_DIR")) {
-        EXPECT_TRUE(r.h.engine().renderToPNG(std::filesystem::path(dir) / "add-a-child.png"));
+        EXPECT_TRUE(savePicture(r.h.engine(), std::filesystem::path(dir) / "add-a-child.png"));
     }
 }

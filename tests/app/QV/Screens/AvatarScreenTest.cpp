@@ -4,6 +4,7 @@
 #include "engine/net/Pump.h"
 #include "engine/net/RecordingServer.h"
 #include "support/TempDir.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ TEST(AvatarScreens, ChooserAndAwardsLayout) {
     for (int n = 1; n <= 14; ++n) ASSERT_NE(r.h.find("awardsTile" + std::to_string(n)), nullptr) << n;
     EXPECT_DOUBLE_EQ(r.h.find("awardsTile8")->y, 200);
     EXPECT_DOUBLE_EQ(r.h.find("awardsTile14")->x, 20 + 168 * 6);
-    EXPECT_TRUE(r.h.engine().renderToPNG(r.shotPath("awards-screen.png")));
+    EXPECT_TRUE(savePicture(r.h.engine(), r.shotPath("awards-screen.png")));
     // Awards tiles take no touch: nothing is chosen.
     ASSERT_TRUE(r.touchTile("awardsTile3"));
     EXPECT_EQ(r.qv()["childrensObjects"][1][2], 7);
@@ -80,7 +81,7 @@ TEST(AvatarScreens, ChooserAndAwardsLayout) {
     EXPECT_EQ(r.text("avatarTitle"), "Choose Your Avatar!!");
     EXPECT_EQ(r.text("saveAvatar"), "Save Avatar");
     EXPECT_DOUBLE_EQ(r.scene()->avatarScreen().group->y, 0);
-    EXPECT_TRUE(r.h.engine().renderToPNG(r.shotPath("avatar-chooser.png")));
+    EXPECT_TRUE(savePicture(r.h.engine(), r.shotPath("avatar-chooser.png")));
 
     // "reset" and "exit" only hide the chooser.
     r.scene()->bus.dispatch("onQVState", "exit");

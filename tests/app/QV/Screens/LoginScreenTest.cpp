@@ -4,6 +4,7 @@
 
 #include "App.h"
 #include "engine/ui/Alert.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST(LoginScreen, ShowsPanelAndFieldsOverTheirBoxes) {
     EXPECT_TRUE(pass->isSecure());
     r.typeInto(user, "ann");
     r.typeInto(pass, "secret1");
-    EXPECT_TRUE(r.h.engine().renderToPNG(r.h.root() / "login-screen.png"));
+    EXPECT_TRUE(savePicture(r.h.engine(), r.h.root() / "login-screen.png"));
 }
 
 TEST(LoginScreen, FormChecksTable) {

@@ -1,6 +1,7 @@
 // The profile screen through the headless app: the list of children, the active child's
 // panel, row presses and their events, and the top bar's badge following them.
 #include "ChildScreensRun.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST(ProfileScreen, ListsEveryChildAndShowsTheActiveOne) {
     EXPECT_EQ(r.text("profileInfoName"), "Bo");
     EXPECT_EQ(r.imagePath("profileInfoAvatar"), "images/qv/avatar/avatar-7.png");
     EXPECT_EQ(r.text("statsTitle"), "<none: statsTitle>") << "the report slid out";
-    EXPECT_TRUE(r.h.engine().renderToPNG(r.shotPath("profile-three-children.png")));
+    EXPECT_TRUE(savePicture(r.h.engine(), r.shotPath("profile-three-children.png")));
 
     // Shown again, it is rebuilt from the box as it stands: never two lists.
     r.seed({{"Ann", 2}}, 1);
@@ -169,7 +170,7 @@ TEST(ProfileScreen, NoActiveChildDrawsWhatItCanAndWritesNothing) {
         EXPECT_EQ(r.qv()["childrensObjects"], c.list) << "nothing written";
         EXPECT_EQ(r.qv()["activeChild"], c.active);
         EXPECT_EQ(r.h.find("avatarName"), nullptr) << "the badge shows an empty frame";
-        EXPECT_TRUE(r.h.engine().renderToPNG(r.h.root() / "no-child.png"));
+        EXPECT_TRUE(savePicture(r.h.engine(), r.h.root() / "no-child.png"));
 
         // The avatar chooser keeps no choice and sends nothing.
         r.showScreen("avatarScreen");
@@ -194,7 +195,7 @@ TEST(ProfileScreen, AwkwardNamesAndQuickDoublePresses) {
     EXPECT_EQ(r.text("profileRowName1"), names[0].first);
     EXPECT_EQ(r.text("profileRowName2"), names[1].first);
     EXPECT_EQ(r.text("profileRowName3"), names[2].first);
-    EXPECT_TRUE(r.h.engine().renderToPNG(r.shotPath("profile-awkward-names.png")));
+    EXPECT_TRUE(savePicture(r.h.engine(), r.shotPath("profile-awkward-names.png")));
 
     // The long name is at the list's foot: scrolled into view and pressed twice quickly.
     r.scene()->profileTableView().list()->scrollTo(0, 10000);
@@ -207,6 +208,6 @@ TEST(ProfileScreen, AwkwardNamesAndQuickDoublePresses) {
     r.h.advance(1400);
     EXPECT_EQ(r.text("profileInfoName"), longName);
     EXPECT_EQ(r.text("avatarName"), longName);
-    EXPECT_TRUE(r.h.engine().renderToPNG(r.shotPath("profile-long-name.png")));
+    EXPECT_TRUE(savePicture(r.h.engine(), r.shotPath("profile-long-name.png")));
     EXPECT_EQ(r.boxFile()["childrensObjects"][4][0], longName);
 }

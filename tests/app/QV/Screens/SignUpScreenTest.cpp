@@ -4,6 +4,7 @@
 
 #include "App.h"
 #include "engine/ui/Alert.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +162,7 @@ TEST(SignUpScreen, TickTogglesAndLoggedInSlidesAway) {
     EXPECT_DOUBLE_EQ(tick->alpha, 1);
     r.fill("ann", "ann@examplecom", "secret1");
     r.press();
-    EXPECT_TRUE(r.h.engine().renderToPNG(r.h.root() / "signup-screen.png"));
+    EXPECT_TRUE(savePicture(r.h.engine(), r.h.root() / "signup-screen.png"));
     r.alertMessages();
     r.h.app().app.dispatch("onQVState", "loggedIn");
     r.h.advance(400);

@@ -7,6 +7,7 @@
 #include "GrammarFixture.h"
 #include "support/GameRun.h"
 #include "support/TempDir.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST(GrammarLook, EachActivityDrawsItsQuestionWithItsOwnPictures) {
             EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(PEMDOR_ASSET_DIR) / path)) << path;
         }
         auto file = (keep ? std::filesystem::path(keep) : tmp.path()) / (std::string(c.shot) + ".png");
-        ASSERT_TRUE(run.h.engine().renderToPNG(file)) << c.subject;
+        ASSERT_TRUE(savePicture(run.h.engine(), file)) << c.subject;
         EXPECT_GT(std::filesystem::file_size(file), 10000u) << c.subject;
     }
 }

@@ -1,5 +1,6 @@
 #include "MathRun.h"
 #include "engine/display/Painter.h"
+#include "support/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +35,13 @@ TEST(MathScreens, EveryActivityDrawsWithItsArt) {
         m.bus().dispatch("onGameState", "homeBtn");
         TempDir dir;
         auto& engine = m.run.h.engine();
-        ASSERT_TRUE(engine.renderToPNG(dir.path() / "empty.png"));
+        ASSERT_TRUE(savePicture(engine, dir.path() / "empty.png"));
         size_t missingBefore = engine.painter()->missingImages();
         auto* a = m.start<Classes::Game::GameActivity>(c.phase);
         ASSERT_NE(a, nullptr);
         m.advance(2400);
         auto file = (keep ? std::filesystem::path(keep) : dir.path()) / (c.phase.substr(3) + ".png");
-        ASSERT_TRUE(engine.renderToPNG(file));
+        ASSERT_TRUE(savePicture(engine, file));
         EXPECT_GT(std::filesystem::file_size(file), 0u);
         EXPECT_EQ(engine.painter()->missingImages(), missingBefore);
     }

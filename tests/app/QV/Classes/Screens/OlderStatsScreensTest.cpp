@@ -18,7 +18,7 @@ using namespace QV::Classes::Screens;
 
 namespace {
 
-std::string shot(const std::string& name) { return shotPath(testing::TempDir(), name).string(); }
+std::string shot(const std::string& name) { return shotPath(ownShotDir(), name).string(); }
 
 // The colour of one pixel of a PNG the engine wrote (all zero when it cannot be read).
 SDL_Color pixel(const std::string& png, int x, int y) {
@@ -149,7 +149,7 @@ TEST(OlderReportScreen, ShowsTheKindergartenTablesInEveryModeFromDataDb) {
     EXPECT_FALSE(r.has("greenBar_3")) << "no green at a share of 0";
     EXPECT_NEAR(r.screen.contentBottom(), 494 + 8 * 60, 0.01) << "six rows and the two blank ones";
     auto summaryPng = shot("older-report-summary.png");
-    ASSERT_TRUE(r.run.h.engine().renderToPNG(summaryPng));
+    ASSERT_TRUE(savePicture(r.run.h.engine(), summaryPng));
     // The Counting row, centred at y 494 + 60 + 30: green for 75 %, then red.
     SDL_Color green = pixel(summaryPng, 320, 584), red = pixel(summaryPng, 800, 584);
     EXPECT_NEAR(green.r, 132, 4);
@@ -164,7 +164,7 @@ TEST(OlderReportScreen, ShowsTheKindergartenTablesInEveryModeFromDataDb) {
     EXPECT_EQ(r.text("shareText_1"), "25 %");
     EXPECT_EQ(r.text("shareText_2"), "75 %");
     EXPECT_NEAR(r.screen.contentBottom(), 494 + 14 * 60, 0.01);
-    ASSERT_TRUE(r.run.h.engine().renderToPNG(shot("older-report-detailed.png")));
+    ASSERT_TRUE(savePicture(r.run.h.engine(), shot("older-report-detailed.png")));
 
     ASSERT_TRUE(r.run.h.tapNamed("selector_3"));
     EXPECT_EQ(r.text("listHeading_outstanding"), "These are OutStanding");
@@ -174,7 +174,7 @@ TEST(OlderReportScreen, ShowsTheKindergartenTablesInEveryModeFromDataDb) {
     EXPECT_EQ(r.text("listName_notStarted_0"), "Missing Numbers");
     EXPECT_EQ(r.text("listName_notStarted_8"), "Hard Patterns");
     EXPECT_FALSE(r.has("listName_notStarted_9"));
-    ASSERT_TRUE(r.run.h.engine().renderToPNG(shot("older-report-action.png")));
+    ASSERT_TRUE(savePicture(r.run.h.engine(), shot("older-report-action.png")));
 
     // Another screen takes over: the report slides out and is left empty; shown again from
     // the app bus, it opens on Summary.
@@ -306,7 +306,7 @@ TEST(OldestReportScreen, LayoutSlideAndHiding) {
         EXPECT_EQ(t->size, 24);
     }
     auto png = shot("oldest-report.png");
-    ASSERT_TRUE(r.run.h.engine().renderToPNG(png));
+    ASSERT_TRUE(savePicture(r.run.h.engine(), png));
     SDL_Color fill = pixel(png, 570, 480);
     EXPECT_NEAR(fill.r, 231, 4);
     EXPECT_NEAR(fill.g, 231, 4);
