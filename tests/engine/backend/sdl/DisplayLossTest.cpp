@@ -84,6 +84,8 @@ struct LossCase {
     int signal;  // how the X server ends: asked to stop, or killed outright
 };
 
+void PrintTo(const LossCase& c, std::ostream* os) { *os << c.name; }
+
 class DisplayLoss : public ::testing::TestWithParam<LossCase> {};
 
 TEST_P(DisplayLoss, TheProgramEndsThroughItsExitAndBooksItsPlayTime) {
@@ -153,10 +155,11 @@ TEST_P(DisplayLoss, TheProgramEndsThroughItsExitAndBooksItsPlayTime) {
     // row of play time holds the same seconds.
     auto box = nlohmann::json::parse(readFile(tt), nullptr, false);
     ASSERT_TRUE(box.is_object()) << readFile(tt);
-    ASSERT_TRUE(box["openTime"].is_number_integer() && box["closingTime"].is_number_integer()) << box.dump();
-    const int64_t played = box["closingTime"].get<int64_t>() - box["openTime"].get<int64_t>();
+    ASSERT_TRUE(box["closingTime"].is_number_integer() && box["overallTimePlayed"].is_number_integer()) << box.dump();
+    // Booked up to the session's end: nothing of it is left open.
+    EXPECT_EQ(box["openTime"], box["closingTime"]);
+    const int64_t played = box["overallTimePlayed"].get<int64_t>();
     EXPECT_GE(played, 2);
-    EXPECT_EQ(box["overallTimePlayed"], played);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2((data / "data.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     sqlite3_stmt* st = nullptr;
