@@ -111,13 +111,18 @@ TEST(StoreKill, KilledWritersLeaveAWholeFileAndLoseAtMostAMinuteOfPlay) {
         EXPECT_LE(booked, last.played + 3) << "run " << run;
         EXPECT_LT(last.played - booked, 60) << "run " << run;
         maxGap = std::max(maxGap, last.played - booked);
+        // A save cut short leaves its temporary file beside the box; the next save replaces it.
+        int boxes = 0;
         for (auto& e : fs::directory_iterator(docs / "boxes")) {
+            if (e.path().extension() != ".box") continue;
+            ++boxes;
             std::ifstream in(e.path());
             std::stringstream ss;
             ss << in.rdbuf();
             auto box = nlohmann::json::parse(ss.str(), nullptr, false);
             EXPECT_TRUE(box.is_object()) << e.path() << " after run " << run << ": " << ss.str();
         }
+        EXPECT_GE(boxes, 2) << "the settings and the play-time box";
         written += now.answers - before.answers;
         played += last.played;
         before = now;
