@@ -38,14 +38,20 @@ void SceneGame::create(const engine::Json&) {
 }
 
 void SceneGame::show(engine::ScenePhase phase, const engine::Json&) {
-    if (phase != engine::ScenePhase::Did) return;
+    // The home button may be tapped while the scene is still sliding in: it leads back to the
+    // subject menu from the moment the scene is on its way.
     (*app_.ztSettings)["lastMenu"] = "scenelevelmenu";
+    if (phase != engine::ScenePhase::Did) return;
     if (app_.ztSettings->getBool("music")) app_.app.dispatch("onGameState", "setMusicVolume", {{"volume", 0.2}});
     app_.app.dispatch("onGameState", "gameSceneOpened");
 }
 
 void SceneGame::hide(engine::ScenePhase phase) {
-    if (phase == engine::ScenePhase::Did) removeSelf();
+    if (phase != engine::ScenePhase::Did) return;
+    // An activity may have closed the shared touch gate for its success sequence and been
+    // left before it opened it again; the next scene starts with it open.
+    (*app_.ztSettings)["piecesTouchable"] = true;
+    removeSelf();
 }
 
 void SceneGame::destroy() {

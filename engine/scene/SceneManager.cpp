@@ -15,6 +15,8 @@ SceneManager::~SceneManager() { destroyAll(); }
 void SceneManager::destroyAll() {
     current_ = nullptr;
     overlay_ = nullptr;
+    move_.reset();
+    busy_ = 0;
     pendingRemovals_.clear();
     while (!scenes_.empty()) destroyScene(scenes_.begin()->first);
 }
@@ -86,38 +88,91 @@ bool SceneManager::gotoScene(const std::string& name, SceneOptions opt) {
     if (current_ && current_->name() == name) return true;
     ++depth_;
     Scene* out = current_;
+    // A move still under way ends here: its leaving scene is gone at once (or comes back, when
+    // it is the one asked for), and the scene it was bringing in leaves without being shown.
+    if (move_) settleMove(name);
     Scene* in = obtain(name, opt.params);
     tweens_.cancelObject(in->view.get());
+    unblock(in);
     in->view->x = 0;
     in->view->y = 0;
     in->view->alpha = 1;
     in->view->isVisible = true;
     sceneLayer_->insert(in->view);
     current_ = in;
-    if (out) out->hide(ScenePhase::Will);
+    if (out) {
+        tweens_.cancelObject(out->view.get());
+        out->hide(ScenePhase::Will);
+        block(out);
+    }
     in->show(ScenePhase::Will, opt.params);
     ++busy_;
-    Json params = opt.params;
-    std::string outName = out ? out->name() : "";
-    auto finish = [this, in, outName, params]() {
-        ++depth_;
-        --busy_;
-        if (Scene* o = get(outName); o && o != current_) {
-            tweens_.cancelObject(o->view.get());
-            o->view->removeSelf();
-            o->view->x = 0;
-            o->view->y = 0;
-            o->view->alpha = 1;
-            o->hide(ScenePhase::Did);
-        }
-        if (get(in->name()) == in) in->show(ScenePhase::Did, params);
-        --depth_;
-        flushRemovals();
-    };
-    animate(in, out, opt, finish);
+    const uint64_t id = ++moves_;
+    move_ = Move{id, name, out ? out->name() : "", opt.params};
+    animate(in, out, opt, [this, id]() {
+        if (move_ && move_->id == id) finishMove();
+    });
     --depth_;
     flushRemovals();
     return true;
+}
+
+void SceneManager::finishMove() {
+    Move m = *move_;
+    move_.reset();
+    ++depth_;
+    --busy_;
+    if (Scene* o = get(m.outName); o && o != current_) leave(o);
+    // Only the scene that is still current is shown: one that was left again during its
+    // arrival never hears that it arrived.
+    if (Scene* in = get(m.inName); in && in == current_) in->show(ScenePhase::Did, m.params);
+    --depth_;
+    flushRemovals();
+}
+
+void SceneManager::settleMove(const std::string& next) {
+    Move m = *move_;
+    move_.reset();
+    --busy_;
+    if (Scene* o = get(m.outName)) {
+        if (o->name() == next) {
+            // Called back while leaving: it stays, and its leaving never finishes.
+            tweens_.cancelObject(o->view.get());
+            unblock(o);
+        } else if (o != current_) {
+            leave(o);
+        }
+    }
+}
+
+void SceneManager::leave(Scene* o) {
+    tweens_.cancelObject(o->view.get());
+    unblock(o);
+    o->view->removeSelf();
+    o->view->x = 0;
+    o->view->y = 0;
+    o->view->alpha = 1;
+    o->hide(ScenePhase::Did);
+}
+
+void SceneManager::block(Scene* s) {
+    // An invisible sheet over the whole of the leaving scene, moving with it, takes every tap
+    // and touch that would reach the scene beneath it.
+    auto sheet = newRect(s->view.get(), 0, 0, w_, h_, Color{0, 0, 0, 0});
+    sheet->name = "sceneLeaving";
+    sheet->anchorX = sheet->anchorY = 0;
+    sheet->isVisible = false;
+    sheet->isHitTestable = true;
+    sheet->onTap([](const TouchEvent&) { return true; });
+    sheet->onTouch([](const TouchEvent&) { return true; });
+    blockers_[s->name()] = sheet;
+}
+
+void SceneManager::unblock(Scene* s) {
+    auto it = blockers_.find(s->name());
+    if (it == blockers_.end()) return;
+    if (auto sheet = it->second.lock()) sheet->removeSelf();
+    blockers_.erase(it);
 }
 
 bool SceneManager::showOverlay(const std::string& name, SceneOptions opt) {
@@ -131,6 +186,7 @@ bool SceneManager::showOverlay(const std::string& name, SceneOptions opt) {
     if (hiding_ == name) {
         // Still leaving from its last showing: that exit is dropped.
         tweens_.cancelObject(ov->view.get());
+        unblock(ov);
         hiding_.clear();
         --busy_;
     }
@@ -159,6 +215,7 @@ void SceneManager::hideOverlay(Effect effect, double time) {
     overlayModal_ = false;
     ++depth_;
     ov->hide(ScenePhase::Will);
+    block(ov);
     std::string name = ov->name();
     hiding_ = name;
     auto done = [this, name]() {
@@ -167,6 +224,7 @@ void SceneManager::hideOverlay(Effect effect, double time) {
         if (hiding_ == name) hiding_.clear();
         // Shown again while it was hiding: the new showing keeps it.
         if (Scene* o = get(name); o && o != overlay_) {
+            unblock(o);
             o->view->removeSelf();
             o->hide(ScenePhase::Did);
             pendingRemovals_.push_back(name);
@@ -217,6 +275,7 @@ void SceneManager::flushRemovals() {
 void SceneManager::destroyScene(const std::string& name) {
     auto it = scenes_.find(name);
     if (it == scenes_.end()) return;
+    blockers_.erase(name);  // before the scene's entry goes: name may be its key
     auto scene = std::move(it->second);
     scenes_.erase(it);
     ++depth_;

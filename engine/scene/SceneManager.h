@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,20 @@ private:
     void destroyScene(const std::string& name);
     void flushRemovals();
     void animate(Scene* in, Scene* out, const SceneOptions& opt, std::function<void()> done);
+    // The move between two scenes under way: its end, and its end when another move cuts in.
+    void finishMove();
+    void settleMove(const std::string& next);
+    // Takes a scene that has left off the screen and tells it so.
+    void leave(Scene* s);
+    // A leaving scene takes no touches until it is gone or called back.
+    void block(Scene* s);
+    void unblock(Scene* s);
+
+    struct Move {
+        uint64_t id;
+        std::string inName, outName;
+        Json params;
+    };
 
     Group& stage_;
     Transitions& tweens_;
@@ -71,6 +86,9 @@ private:
     bool overlayModal_ = false;
     std::vector<std::string> pendingRemovals_;
     std::string hiding_;  // the overlay whose exit is under way
+    std::optional<Move> move_;
+    uint64_t moves_ = 0;
+    std::map<std::string, std::weak_ptr<DisplayObject>> blockers_;
     int busy_ = 0;
     int depth_ = 0;
 };

@@ -101,6 +101,10 @@ std::variant<SqliteDb, SqlError> SqliteDb::openReadOnly(const std::filesystem::p
     return SqliteDb(db);
 }
 
+void SqliteDb::setBusyTimeout(int ms) {
+    if (db_) sqlite3_busy_timeout(db_, ms);
+}
+
 void SqliteDb::close() {
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -171,6 +175,11 @@ SqlError SqliteDb::lastError() const {
 bool isCorruptionCode(int code) {
     int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+bool isBusyCode(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 }  // namespace engine

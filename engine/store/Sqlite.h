@@ -73,6 +73,8 @@ public:
 
     bool isOpen() const { return db_ != nullptr; }
     void close();
+    // How long a statement waits for another connection's lock before it fails as busy.
+    void setBusyTimeout(int ms);
 
     // Runs statements without parameters (schema, pragmas).
     SqlStatus exec(const std::string& sql);
@@ -94,5 +96,7 @@ private:
 
 // True for the codes that mean the file is not a usable database.
 bool isCorruptionCode(int code);
+// True for the codes that mean another connection holds a lock: the file is sound, only busy.
+bool isBusyCode(int code);
 
 }  // namespace engine

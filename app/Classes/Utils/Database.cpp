@@ -6,6 +6,11 @@
 namespace Classes::Utils {
 
 Database::~Database() {
+    cancelTimersAndTweens();
+    close();
+}
+
+void Database::close() {
     select_.reset();
     bumpRight_.reset();
     bumpWrong_.reset();
@@ -20,19 +25,31 @@ void Database::init(const Params& p) {
     listen(app_.app, "onQVState", [this](const engine::Event& e) { onQVState(e); });
     // The connection closes with the app's exit event as well as with the store itself.
     listen(app_.engine().system(), "system", [this](const engine::Event& e) {
-        if (e.phase == "applicationExit") {
-            select_.reset();
-            bumpRight_.reset();
-            bumpWrong_.reset();
-            insert_.reset();
-            db_.close();
-        }
+        if (e.phase != "applicationExit") return;
+        // A last try, waiting as long as any answer may; what still meets the lock is lost.
+        if (!waiting_.empty() && !writeWaiting())
+            app_.log(std::to_string(waiting_.size()) + " answers not written: data.db stayed locked");
+        cancelTimersAndTweens();
+        close();
     });
 }
 
 void Database::setupTables() {
     app_.log("Checking and making tables");
-    if (auto st = makeResultsTables(db_); !st) app_.log("tables could not be made: " + st.error->message);
+    makeTables(true);
+}
+
+bool Database::makeTables(bool logFailure) {
+    if (tablesMade_) return true;
+    auto st = makeResultsTables(db_);
+    if (!st) {
+        if (logFailure) app_.log("tables could not be made: " + st.error->message);
+        return false;
+    }
+    tablesMade_ = true;
+    // Already so where the file was free at start; a file locked then is switched now.
+    useWriteAheadLog(db_, [this](const std::string& l) { app_.log(l); });
+    return true;
 }
 
 void Database::onQVState(const engine::Event& e) {
@@ -71,14 +88,51 @@ void Database::count(const engine::Event& report, bool right) {
         app_.log("answer report without exerciseId or exerciseGroup ignored");
         return;
     }
-    const std::string exerciseId = *id, exerciseGroup = *group;
+    const bool othersWaiting = !waiting_.empty();
+    waiting_.push_back({id->get<std::string>(), group->get<std::string>(), right, day});
+    // Behind answers that already met the lock, a try hardly waits: the lock may stay long.
+    if (othersWaiting) tryWaiting(kRetryWaitMs);
+    else writeWaiting();
+}
 
+void Database::tryWaiting(int waitMs) {
+    db_.setBusyTimeout(waitMs);
+    writeWaiting();
+    db_.setBusyTimeout(kBusyTimeoutMs);
+}
+
+bool Database::writeWaiting() {
+    while (!waiting_.empty()) {
+        if (!makeTables(false) || write(waiting_.front()) == Written::Busy) {
+            if (!reportedBusy_) app_.log("data.db is locked by another program; answers wait until it is free");
+            reportedBusy_ = true;
+            retryLater();
+            return false;
+        }
+        waiting_.pop_front();
+    }
+    if (reportedBusy_) app_.log("data.db is free again; the waiting answers are written");
+    reportedBusy_ = false;
+    return true;
+}
+
+void Database::retryLater() {
+    if (retry_ && app_.timers().pending(retry_)) return;
+    retry_ = after(kRetryEveryMs, [this] {
+        retry_ = {};
+        tryWaiting(kRetryWaitMs);
+    });
+}
+
+Database::Written Database::write(const Answer& a) {
+    // Preparing reads the schema, which a lock can hold up as well.
+    auto failure = [this] { return engine::isBusyCode(db_.lastError().code) ? Written::Busy : Written::Failed; };
     auto& sel = cached(select_,
                        "SELECT id, childName, exerciseID, exerciseGroup, day, scoreCorrect, scoreWrong FROM results "
                        "WHERE childName = ? AND exerciseID = ? AND day = ? ORDER BY id");
-    if (!sel) return;
+    if (!sel) return failure();
     sel->reset();
-    sel->bindAll({std::string("zub"), exerciseId, day});
+    sel->bindAll({std::string("zub"), a.exerciseId, a.day});
     std::optional<int64_t> rowId;
     engine::SqlStatus status;
     while (sel->step(&status)) {
@@ -89,29 +143,35 @@ void Database::count(const engine::Event& report, bool right) {
     }
     sel->reset();
     if (!status) {
+        if (engine::isBusyCode(status.error->code)) return Written::Busy;
         app_.log("answer not counted, reading failed: " + status.error->message);
-        return;
+        return Written::Failed;
     }
 
     std::optional<engine::Statement>* write;
     if (rowId) {
         app_.log("we need to update not create");
-        write = right ? &cached(bumpRight_, "UPDATE results SET scoreCorrect = scoreCorrect + 1 WHERE id = ?")
-                      : &cached(bumpWrong_, "UPDATE results SET scoreWrong = scoreWrong + 1 WHERE id = ?");
-        if (!*write) return;
+        write = a.right ? &cached(bumpRight_, "UPDATE results SET scoreCorrect = scoreCorrect + 1 WHERE id = ?")
+                        : &cached(bumpWrong_, "UPDATE results SET scoreWrong = scoreWrong + 1 WHERE id = ?");
+        if (!*write) return failure();
         (*write)->bindAll({*rowId});
     } else {
         app_.log("no records there create away");
         write = &cached(insert_,
                         "INSERT INTO results (childName, exerciseID, exerciseGroup, scoreCorrect, scoreWrong, question, "
                         "day) VALUES (?, ?, ?, ?, ?, ?, ?)");
-        if (!*write) return;
-        (*write)->bindAll({std::string("zub"), exerciseId, exerciseGroup, int64_t(right ? 1 : 0),
-                           int64_t(right ? 0 : 1), std::string(), day});
+        if (!*write) return failure();
+        (*write)->bindAll({std::string("zub"), a.exerciseId, a.exerciseGroup, int64_t(a.right ? 1 : 0),
+                           int64_t(a.right ? 0 : 1), std::string(), a.day});
     }
     (*write)->step(&status);
     (*write)->reset();
-    if (!status) app_.log("answer not counted, writing failed: " + status.error->message);
+    if (!status) {
+        if (engine::isBusyCode(status.error->code)) return Written::Busy;
+        app_.log("answer not counted, writing failed: " + status.error->message);
+        return Written::Failed;
+    }
+    return Written::Yes;
 }
 
 void Database::retrieve() {

@@ -1,7 +1,5 @@
 #include "Classes/Utils/ResultsFile.h"
 
-#include <sqlite3.h>
-
 #include <ctime>
 
 namespace Classes::Utils {
@@ -13,6 +11,13 @@ engine::SqlStatus makeResultsTables(engine::SqliteDb& db) {
         "CREATE TABLE IF NOT EXISTS results (id INTEGER PRIMARY KEY, childName, exerciseID, exerciseGroup, "
         "scoreCorrect INTEGER, scoreWrong INTEGER, question, day INTEGER);"
         "CREATE TABLE IF NOT EXISTS seconds (id INTEGER PRIMARY KEY, childName, seconds INTEGER, day INTEGER);");
+}
+
+void useWriteAheadLog(engine::SqliteDb& db, const LogFn& log) {
+    // A write-ahead log lets an answer commit without waiting for the disk each time; a crash
+    // keeps every committed count, a power cut may lose only the last few.
+    if (auto wal = db.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"); !wal)
+        log("data.db keeps its journal mode: " + wal.error->message);
 }
 
 std::optional<engine::SqliteDb> openResultsFile(const fs::path& documentsDir, const LogFn& log) {
@@ -60,17 +65,18 @@ engine::SqliteDb openResultsFileForLife(const fs::path& documentsDir, const LogF
         auto db = std::move(std::get<engine::SqliteDb>(opened));
         auto st = makeResultsTables(db);
         if (st) {
-            // A write-ahead log lets an answer commit without waiting for the disk each time;
-            // a crash keeps every committed count, a power cut may lose only the last few.
-            if (auto wal = db.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"); !wal)
-                log("data.db keeps its journal mode: " + wal.error->message);
+            useWriteAheadLog(db, log);
             return db;
         }
-        int code = st.error->code & 0xff;
+        const int code = st.error->code;
+        if (engine::isBusyCode(code)) {
+            // Sound but held by another program: nothing of it is touched.
+            log("data.db is locked by another program; answers wait until it is free");
+            return db;
+        }
         log("data.db could not be prepared: " + st.error->message);
         db.close();
-        bool unusable = engine::isCorruptionCode(code) || code == SQLITE_BUSY || code == SQLITE_LOCKED;
-        if (!unusable || attempt > 0 || !setAside(file, log)) break;
+        if (!engine::isCorruptionCode(code) || attempt > 0 || !setAside(file, log)) break;
     }
     log("answers of this run are kept in memory only");
     auto mem = std::get<engine::SqliteDb>(engine::SqliteDb::open(":memory:"));

@@ -15,9 +15,12 @@ SecondsTracker::SecondsTracker(App& app) : Component(app) {
     app.log("newDateStamp = " + std::to_string(bookingDay_));
 }
 
+SecondsTracker::~SecondsTracker() { cancelTimersAndTweens(); }
+
 void SecondsTracker::init(const Params& p) {
     Component::init({.scene = nullptr, .disp = p.disp});
     systemEvents();
+    app_.timers().every(kBookEveryMs, [this] { bookRunningSession(); }, 0, this);
 }
 
 void SecondsTracker::systemEvents() {
@@ -58,39 +61,56 @@ void SecondsTracker::applicationClosing() {
     sessionOpen_ = false;
     int64_t now = app_.engine().clock().epochSeconds();
     app_.log("closing time in secs = " + std::to_string(now));
+    (*tt_)["closingTime"] = now;
+    bookUntilNow(now);
+}
+
+void SecondsTracker::bookRunningSession() {
+    if (!sessionOpen_) return;
+    const int64_t now = app_.engine().clock().epochSeconds();
+    const auto& opened = tt_->at("openTime");
+    if (unbooked_ == 0 && opened.is_number_integer() && opened.get<int64_t>() >= now) return;
+    bookUntilNow(now);
+}
+
+void SecondsTracker::bookUntilNow(int64_t now) {
     auto& tt = *tt_;
-    tt["closingTime"] = now;
     int64_t opened = tt["openTime"].is_number_integer() ? tt["openTime"].get<int64_t>() : now;
     // A clock set back during the session gives no negative time.
     int64_t length = std::max<int64_t>(0, now - opened);
     app_.log("number of seconds open = " + std::to_string(length));
     int64_t total = tt["overallTimePlayed"].is_number() ? tt["overallTimePlayed"].get<int64_t>() : 0;
     tt["overallTimePlayed"] = total + length;
-    bookSeconds(length);
+    // The seconds up to now are counted here; what follows belongs to the next booking.
+    tt["openTime"] = now;
+    // Seconds that met a locked file last time go with these.
+    unbooked_ += length;
+    if (unbooked_ > 0 && bookSeconds(unbooked_)) unbooked_ = 0;
     app_.log("overall time played  is " + std::to_string(total + length));
     tt.setSync(true);
     if (!tt.save()) app_.log("play-time box could not be saved: " + tt.lastError());
 }
 
-void SecondsTracker::bookSeconds(int64_t seconds) {
+bool SecondsTracker::bookSeconds(int64_t seconds) {
     auto db = openResultsFile(app_.documentsDir(), [this](const std::string& l) { app_.log(l); });
-    if (!db) return;
+    if (!db) return false;
     auto rows = db->query("SELECT id FROM seconds WHERE day = ?", {bookingDay_});
     if (auto* err = std::get_if<engine::SqlError>(&rows)) {
-        app_.log("play time not booked: " + err->message);
-        return;
+        app_.log("play time not booked yet: " + err->message);
+        return false;
     }
+    engine::SqlStatus st;
     if (!std::get<0>(rows).empty()) {
         app_.log("adding " + std::to_string(seconds));
         app_.log("today is " + std::to_string(bookingDay_));
-        auto st = db->run("UPDATE seconds SET seconds = seconds + ? WHERE day = ?", {seconds, bookingDay_});
+        st = db->run("UPDATE seconds SET seconds = seconds + ? WHERE day = ?", {seconds, bookingDay_});
         app_.log(std::to_string(st ? 0 : st.error->code));
-        if (!st) app_.log("play time not booked: " + st.error->message);
     } else {
-        auto st = db->run("INSERT INTO seconds (childName, seconds, day) VALUES (?, ?, ?)",
-                          {std::string("zub"), seconds, bookingDay_});
-        if (!st) app_.log("play time not booked: " + st.error->message);
+        st = db->run("INSERT INTO seconds (childName, seconds, day) VALUES (?, ?, ?)",
+                     {std::string("zub"), seconds, bookingDay_});
     }
+    if (!st) app_.log("play time not booked yet: " + st.error->message);
+    return static_cast<bool>(st);
 }
 
 }  // namespace Classes::Utils

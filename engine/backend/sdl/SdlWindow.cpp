@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
+#include "engine/backend/sdl/DisplayLoss.h"
 #include "engine/backend/sdl/RendererChoice.h"
 #include "engine/core/Engine.h"
 #include "engine/display/Painter.h"
@@ -256,6 +257,7 @@ int runSdlLoop(Engine& engine) {
     if (!engine.video() || !engine.video()->renderer()) return 1;
     StopSignals signals;
     FrameLoop loop(engine);
+    DisplayLossWatch display(SDL_RenderGetWindow(engine.video()->renderer()));
 
     // Smoke tests and benchmarks run for a fixed time and may keep the last frame.
     const long quitAfterMs = engine.options().quitAfterMs;
@@ -265,10 +267,10 @@ int runSdlLoop(Engine& engine) {
     const double ticksPerFrame = static_cast<double>(SDL_GetPerformanceFrequency()) * Engine::kFrameMs / 1000.0;
     double nextFrame = static_cast<double>(SDL_GetPerformanceCounter());
     bool running = true;
-    while (running && !stopSignalled) {
+    while (running && !stopSignalled && !display.lost()) {
         SDL_Event ev;
         while (running && SDL_PollEvent(&ev)) running = loop.handle(ev);
-        if (!running) break;
+        if (!running || display.lost()) break;
 
         engine.step();
         if (engine.quitRequested()) break;
@@ -292,7 +294,9 @@ int runSdlLoop(Engine& engine) {
             nextFrame = now;  // fell far behind (a stall): start afresh rather than rush
         }
     }
+    if (display.lost()) engine.log().log("sdl: the display went away; ending the run");
     engine.sendSystemEvent("applicationExit");
+    if (display.lost()) endAfterDisplayLoss();
     return 0;
 }
 

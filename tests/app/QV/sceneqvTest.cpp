@@ -52,11 +52,11 @@ TEST(FamilyScene, MainMenuToTheReportAndHomeAndBackAgain) {
 
 TEST(FamilyScene, TodaysTimeIncludesTheRunningSession) {
     FamilyRun run;
+    // The session as a whole: what is booked of it already and what is not yet.
+    int64_t open = run.h.app().secondsTracker()->TT()["openTime"].get<int64_t>();
     run.h.advance(60000);
     run.open();
     ASSERT_TRUE(run.h.tapNamed("qvStatsBtn"));  // built afresh at this moment
-    auto* tracker = run.h.app().secondsTracker();
-    int64_t open = tracker->TT()["openTime"].get<int64_t>();
     int64_t running = run.h.engine().clock().epochSeconds() - open;
     EXPECT_GE(running, 62) << "a minute of waiting, the menu and the slides";
     EXPECT_EQ(run.text("dayTime_6"), QV::Classes::Screens::timeText(running));

@@ -31,6 +31,9 @@ void Spelling::startGame() {
     const double W = app_.screen._W, H = app_.screen._H;
     auto& list = Words::get().spelling;
     group->isVisible = true;
+    // The shared touch gate is closed by this activity's own right answer; a question never
+    // begins with it closed, whatever the last one left behind.
+    (*app_.ztSettings)["piecesTouchable"] = true;
     do {
         randomWord = app_.randomInt(1, static_cast<int>(list.size()));
     } while (list[randomWord - 1].size() <= 2);

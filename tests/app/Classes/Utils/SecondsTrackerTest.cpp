@@ -88,3 +88,48 @@ TEST(SecondsTracker, TotalSurvivesARestart) {
     EXPECT_EQ(secondsRows(second.documents()).size(), 1u);
     EXPECT_EQ(secondsRows(second.documents())[0].second, 75);
 }
+
+TEST_F(SecondsTrackerTest, ARunningSessionIsBookedAsItGoesAndNoSecondTwice) {
+    const int64_t opened = TT()["openTime"];
+    // Ten minutes of play with no suspend: the table keeps up to within one booking period.
+    for (int s = 1; s <= 600; ++s) {
+        h.advance(1000);
+        const int64_t now = h.engine().clock().epochSeconds();
+        auto rows = secondsRows(h.documents());
+        const int64_t booked = rows.empty() ? 0 : rows[0].second;
+        ASSERT_LE(rows.size(), 1u);
+        ASSERT_LE(booked, now - opened);
+        ASSERT_LT(now - opened - booked, Classes::Utils::SecondsTracker::kBookEveryMs / 1000 + 1) << s;
+        // The box's total and open time agree with the table: what is booked is behind openTime.
+        ASSERT_EQ(TT()["overallTimePlayed"].is_null() ? 0 : TT()["overallTimePlayed"].get<int64_t>(), booked);
+        ASSERT_EQ(TT()["openTime"].get<int64_t>(), opened + booked);
+    }
+    // The session's end books only what is left.
+    send("applicationSuspend");
+    const int64_t played = h.engine().clock().epochSeconds() - opened;
+    EXPECT_EQ(secondsRows(h.documents()), (std::vector<std::pair<int64_t, int64_t>>{{launchDay(), played}}));
+    EXPECT_EQ(TT()["overallTimePlayed"], played);
+    // Suspended time is neither booked nor counted later.
+    h.advance(120 * 1000);
+    send("applicationResume");
+    h.advance(10 * 1000);
+    send("applicationExit");
+    EXPECT_EQ(secondsRows(h.documents())[0].second, played + 10);
+}
+
+TEST(SecondsTracker, AKilledAppKeepsThePlayTimeBookedBeforeIt) {
+    TempDir root;
+    int64_t opened = 0, killedAt = 0;
+    {
+        HeadlessApp first({.documentsDir = root.path()});
+        opened = first.app().secondsTracker()->TT()["openTime"];
+        first.advance(5 * 60 * 1000 + 17 * 1000);
+        killedAt = first.engine().clock().epochSeconds();
+        // The process dies here: no suspend, no exit.
+    }
+    HeadlessApp second({.documentsDir = root.path(), .epoch = 1767261600 + 7200});
+    auto rows = secondsRows(second.documents());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_LE(rows[0].second, killedAt - opened);
+    EXPECT_GT(rows[0].second, killedAt - opened - Classes::Utils::SecondsTracker::kBookEveryMs / 1000);
+}

@@ -1,4 +1,5 @@
 #include "Classes/Game/Grammar/Spelling.h"
+#include "Classes/Utils/Sound.h"
 #include "Classes/Game/Words.h"
 #include "GrammarFixture.h"
 #include "support/GameRun.h"
@@ -258,4 +259,55 @@ TEST(Spelling, HomeLeavesOtherTransitionsOfTheAppRunning) {
     s.h.advance(1100);
     EXPECT_TRUE(finished);
     EXPECT_EQ(star->parent(), nullptr);
+}
+
+TEST(Spelling, AWrongLetterOnAnEmptyBoxIsRefusedAndShakesBack) {
+    Solo<Spelling> s;
+    s.start();
+    auto& sp = s.act;
+    // A loose letter and an empty box that wants another letter.
+    int i = 0, k = 0;
+    for (; k < sp.wordLength && sp.boxes[k].letter == sp.letters[i].letter; ++k) {}
+    ASSERT_LT(k, sp.wordLength) << sp.word();
+    auto img = sp.letters[i].image;
+    const double px = img->x, py = img->y;
+    s.h.clearEvents();
+    dragPiece(s.h, img, sp.boxes[k].x, sp.boxes[k].y);
+    EXPECT_FALSE(sp.boxes[k].filled);
+    EXPECT_EQ(sp.boxes[k].holds, nullptr);
+    EXPECT_EQ(s.h.phases(), std::vector<std::string>{"onWrongAnswer"});
+    expectReports(s.h, {"onWrongAnswer"}, "QVG3-A07-Spelling", "Spelling");
+    s.h.advance(140 * 7 + 40);
+    EXPECT_DOUBLE_EQ(img->x, px);
+    EXPECT_DOUBLE_EQ(img->y, py);
+    EXPECT_TRUE(img->hasTouchListeners());
+}
+
+TEST(Spelling, HomeRightAfterTheLastLetterLeavesTheTouchGateOpen) {
+    GameRun run{grammarOptions()};
+    run.enter("spelling");
+    auto* s = spelling(run);
+    ASSERT_NE(s, nullptr);
+    for (int k = 1; k <= s->wordLength; ++k) {
+        int i = letterFor(*s, k);
+        ASSERT_GE(i, 0);
+        dragLetter(run.h, *s, i, s->boxes[k - 1].x, s->boxes[k - 1].y);
+    }
+    ASSERT_EQ(run.count("onCorrectAnswer"), 1u);
+    EXPECT_FALSE(run.h.app().ztSettings->getBool("piecesTouchable", true));  // closed for the success sequence
+    run.h.advance(1000);  // before the burst and its sound
+    ASSERT_TRUE(run.h.tapNamed("homeBtn"));
+    run.h.advance(1000);
+    ASSERT_EQ(run.h.app().scenes().currentName(), "scenelevelmenu");
+    EXPECT_TRUE(run.h.app().ztSettings->getBool("piecesTouchable", false));
+}
+
+TEST(Spelling, AQuestionNeverStartsWithTheTouchGateClosed) {
+    Solo<Spelling> s;
+    // Left closed by an earlier question, while a voice still holds the sound player, which
+    // then waits before it closes the gate around its own prompt.
+    (*s.h.app().ztSettings)["piecesTouchable"] = false;
+    s.h.app().sound()->soundIsOn = true;
+    s.start();
+    EXPECT_TRUE(s.h.app().ztSettings->getBool("piecesTouchable", false));
 }
