@@ -8,6 +8,10 @@ Audio::Audio(std::unique_ptr<AudioOutput> output, Timers& timers, const Clock& c
              std::filesystem::path assetDir, std::function<void(std::function<void()>)> post)
     : output_(std::move(output)), timers_(timers), clock_(clock), log_(log),
       assetDir_(std::move(assetDir)), post_(std::move(post)) {
+    listenForEnds();
+}
+
+void Audio::listenForEnds() {
     std::weak_ptr<bool> alive = alive_;
     // Serials are read on the loop, where they change, so an end that raced a stop is dropped.
     output_->setEndedCallback([this, alive](int ch) {
@@ -16,6 +20,40 @@ Audio::Audio(std::unique_ptr<AudioOutput> output, Timers& timers, const Clock& c
             if (auto* c = channel(ch)) ended(ch, c->serial);
         });
     });
+}
+
+void Audio::deferOutput(std::function<std::unique_ptr<AudioOutput>()> open) { opener_ = std::move(open); }
+
+void Audio::openOutput() {
+    if (!opener_) return;
+    auto open = std::move(opener_);
+    opener_ = {};
+    if (auto device = open()) {
+        output_->setEndedCallback({});
+        output_ = std::move(device);
+        listenForEnds();
+        // Clips read so far are decoded again by the device; one it cannot read plays silently.
+        for (auto& [file, weak] : cache_) {
+            if (auto clip = weak.lock()) {
+                double ms = clip->durationMs;
+                clip->data = output_->decode(assetDir_ / file, ms);
+                if (clip->data) clip->durationMs = ms;
+            }
+        }
+        if (musicOpened_) musicOpened_ = output_->openMusic(assetDir_ / musicFile_);
+    }
+    for (int ch = 1; ch <= kChannels; ++ch) {
+        auto& c = channels_[ch];
+        if (c.active && c.waiting) startClip(ch, c);
+    }
+    if (musicPlaying_) {
+        if (musicOpened_) {
+            startMusic();
+        } else {
+            musicPlaying_ = false;
+            record("musicStop", kMusicChannel, musicFile_);
+        }
+    }
 }
 
 Audio::~Audio() {
@@ -62,11 +100,21 @@ void Audio::play(int ch, const ClipPtr& clip, double volume, std::function<void(
     c->volume = std::clamp(volume, 0.0, 1.0);
     c->active = true;
     c->onEnded = std::move(onEnded);
-    uint64_t serial = ++c->serial;
+    ++c->serial;
     record("play", ch, clip->file, c->volume);
-    output_->play(ch, clip->data, c->volume);
-    if (!output_->reportsEnds())
-        c->endTimer = timers_.after(clip->durationMs, [this, ch, serial] { ended(ch, serial); }, this);
+    c->waiting = static_cast<bool>(opener_);
+    if (!c->waiting) startClip(ch, *c);
+}
+
+void Audio::startClip(int ch, Channel& c) {
+    c.waiting = false;
+    const uint64_t serial = c.serial;
+    const bool sounds = c.clip && c.clip->data;
+    if (sounds) output_->play(ch, c.clip->data, c.volume);
+    if (!sounds || !output_->reportsEnds()) {
+        const double ms = c.clip ? c.clip->durationMs : 0;
+        c.endTimer = timers_.after(ms, [this, ch, serial] { ended(ch, serial); }, this);
+    }
 }
 
 void Audio::ended(int ch, uint64_t serial) {
@@ -90,6 +138,10 @@ void Audio::stop(int ch) {
     record("stop", ch, c->clip ? c->clip->file : "");
     c->clip.reset();
     c->onEnded = {};
+    if (c->waiting) {
+        c->waiting = false;
+        return;
+    }
     output_->stop(ch);
 }
 
@@ -103,7 +155,7 @@ void Audio::setVolume(int ch, double volume) {
     if (!c) return;
     c->volume = std::clamp(volume, 0.0, 1.0);
     record("volume", ch, "", c->volume);
-    output_->setVolume(ch, c->volume);
+    if (!opener_) output_->setVolume(ch, c->volume);
 }
 
 double Audio::volume(int ch) const {
@@ -139,23 +191,28 @@ void Audio::playMusic(bool loop) {
             return;
         }
     }
-    output_->setMusicVolume(musicVolume_);
-    output_->playMusic(loop);
+    musicLoop_ = loop;
     musicPlaying_ = true;
     record("musicPlay", kMusicChannel, musicFile_, musicVolume_);
+    if (!opener_) startMusic();
+}
+
+void Audio::startMusic() {
+    output_->setMusicVolume(musicVolume_);
+    output_->playMusic(musicLoop_);
 }
 
 void Audio::stopMusic() {
     timers_.cancel(fadeTimer_);
     if (!musicPlaying_) return;
     musicPlaying_ = false;
-    output_->stopMusic();
+    if (!opener_) output_->stopMusic();
     record("musicStop", kMusicChannel, musicFile_);
 }
 
 void Audio::setMusicVolume(double volume) {
     musicVolume_ = std::clamp(volume, 0.0, 1.0);
-    output_->setMusicVolume(musicVolume_);
+    if (!opener_) output_->setMusicVolume(musicVolume_);
     record("musicVolume", kMusicChannel, musicFile_, musicVolume_);
 }
 
@@ -165,13 +222,13 @@ void Audio::fadeOutMusic(double ms, std::function<void()> done) {
         return;
     }
     record("musicFade", kMusicChannel, musicFile_, 0);
-    output_->fadeOutMusic(ms);
+    if (!opener_) output_->fadeOutMusic(ms);
     timers_.cancel(fadeTimer_);
     fadeTimer_ = timers_.after(ms, [this, done = std::move(done)] {
         fadeTimer_ = {};
         if (musicPlaying_) {
             musicPlaying_ = false;
-            output_->stopMusic();
+            if (!opener_) output_->stopMusic();
             record("musicStop", kMusicChannel, musicFile_);
         }
         if (done) done();

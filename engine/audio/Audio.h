@@ -49,6 +49,15 @@ public:
 
     const char* outputName() const { return output_->name(); }
 
+    // A window run opens its sound device only after the first frame is on screen. Until
+    // openOutput() runs, clips are read for their lengths by the output the Audio was made
+    // with, and what is played meanwhile waits: it sounds from its start once the device is
+    // open (or, when none opens, runs its length on the clock from then).
+    void deferOutput(std::function<std::unique_ptr<AudioOutput>()> open);
+    bool outputDeferred() const { return static_cast<bool>(opener_); }
+    // Opens the deferred device now; nothing when none is waiting.
+    void openOutput();
+
     // Loads a clip from the asset folder; null when it is missing or unreadable (logged once
     // per file). A clip still filed somewhere is shared rather than decoded again.
     ClipPtr load(const std::string& file);
@@ -91,6 +100,7 @@ private:
         double volume = 1;
         uint64_t serial = 0;  // which play an end belongs to
         bool active = false;
+        bool waiting = false;  // played before the device opened
         std::function<void()> onEnded;
         TimerHandle endTimer;
     };
@@ -98,6 +108,9 @@ private:
     const Channel* channel(int n) const;
     void ended(int channel, uint64_t serial);
     void record(const std::string& what, int channel, const std::string& file = "", double volume = 0);
+    void listenForEnds();
+    void startClip(int channel, Channel& c);
+    void startMusic();
 
     std::unique_ptr<AudioOutput> output_;
     Timers& timers_;
@@ -108,11 +121,13 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     Channel channels_[kChannels + 1];
     int reserved_ = 0;
-    std::map<std::string, std::weak_ptr<const Clip>> cache_;
+    std::function<std::unique_ptr<AudioOutput>()> opener_;
+    std::map<std::string, std::weak_ptr<Clip>> cache_;
     std::set<std::string> reportedMissing_;
     std::string musicFile_;
     bool musicOpened_ = false;
     bool musicPlaying_ = false;
+    bool musicLoop_ = true;
     double musicVolume_ = 1;
     TimerHandle fadeTimer_;
     std::vector<AudioRecord> records_;

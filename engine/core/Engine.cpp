@@ -35,15 +35,18 @@ Engine::Engine(EngineOptions opt)
     });
     timers_.setNow(clock_->nowMs());
     transitions_.setNow(clock_->nowMs());
-    std::unique_ptr<AudioOutput> sound;
-    if (!opt_.headless) {
-        std::string why;
-        sound = openMixerOutput(Audio::kChannels, why);
-        if (!sound) log_.log("audio: no sound device (" + why + "); playing silently");
-    }
-    if (!sound) sound = makeSilentOutput();
-    audio_ = std::make_unique<Audio>(std::move(sound), timers_, *clock_, log_, opt_.assetDir,
+    audio_ = std::make_unique<Audio>(makeSilentOutput(), timers_, *clock_, log_, opt_.assetDir,
                                      [this](std::function<void()> fn) { post(std::move(fn)); });
+    // A window's sound device opens after its first frame (the loop asks for it), so the
+    // first picture does not wait for the device.
+    if (!opt_.headless) {
+        audio_->deferOutput([this]() -> std::unique_ptr<AudioOutput> {
+            std::string why;
+            auto sound = openMixerOutput(Audio::kChannels, why);
+            if (!sound) log_.log("audio: no sound device (" + why + "); playing silently");
+            return sound;
+        });
+    }
     http_ = std::make_unique<Http>([this](std::function<void()> fn) { post(std::move(fn)); });
 }
 

@@ -284,6 +284,8 @@ int runSdlLoop(Engine& engine) {
             if (engine.frameCount() == 1)
                 engine.log().log("video: first frame " + std::to_string(SDL_GetTicks64()) + " ms after the video started");
         }
+        // The sound device opens once the first frame is out; what played before it sounds now.
+        if (engine.audio().outputDeferred()) engine.audio().openOutput();
 
         // Vsync usually holds us to the display; this keeps to 60 frames a second without it.
         nextFrame += ticksPerFrame;

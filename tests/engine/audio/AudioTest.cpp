@@ -125,6 +125,108 @@ TEST(Audio, MusicStreamsLoopsAndFades) {
     EXPECT_DOUBLE_EQ(rig.audio().musicVolume(), 0.2);  // the stored volume is back
 }
 
+// Stands in for a sound device: keeps what reached it and ends clips when the test says.
+struct DeviceLog {
+    std::vector<std::string> events;
+    std::function<void(int)> end;
+};
+class LoggingDevice : public engine::AudioOutput {
+public:
+    explicit LoggingDevice(DeviceLog& log) : log_(log) {
+        log_.end = [this](int ch) { if (ended_) ended_(ch); };
+    }
+    const char* name() const override { return "device"; }
+    std::shared_ptr<void> decode(const std::filesystem::path& file, double& ms) override {
+        if (file.filename() == "unreadable.mp3") return nullptr;
+        ms = 50;  // differs from the file's own length, so the device's reading shows
+        return std::make_shared<std::string>(file.filename().string());
+    }
+    bool reportsEnds() const override { return true; }
+    void play(int ch, const std::shared_ptr<void>& data, double volume) override {
+        log_.events.push_back("play " + std::to_string(ch) + " " + *static_cast<std::string*>(data.get()) + " " +
+                              std::to_string(volume).substr(0, 3));
+    }
+    void stop(int ch) override { log_.events.push_back("stop " + std::to_string(ch)); }
+    void setVolume(int, double) override {}
+    bool openMusic(const std::filesystem::path& f) override {
+        log_.events.push_back("open " + f.filename().string());
+        return true;
+    }
+    void playMusic(bool loop) override { log_.events.push_back(loop ? "music loop" : "music once"); }
+    void stopMusic() override { log_.events.push_back("music stop"); }
+    void setMusicVolume(double) override {}
+    void fadeOutMusic(double) override {}
+
+private:
+    DeviceLog& log_;
+};
+
+TEST(Audio, WhatPlaysBeforeTheDeviceOpensSoundsFromItsStartOnceItDoes) {
+    AudioRig rig;
+    writeSilentWav(rig.dir / "assets/unreadable.mp3", 300);
+    auto& a = rig.audio();
+    DeviceLog device;
+    a.deferOutput([&] { return std::make_unique<LoggingDevice>(device); });
+    engine::ClipPlayer fx(a, {5, 6, 7});
+    fx.add("pop", "short.mp3");
+    fx.add("odd", "unreadable.mp3");
+    fx.add("gone", "long.mp3");
+    int popped = 0, odd = 0, gone = 0;
+    fx.play("pop", [&] { ++popped; });
+    fx.play("odd", [&] { ++odd; });
+    fx.play("gone", [&] { ++gone; });
+    engine::MusicPlayer music(a, 0.4);
+    music.addTrack("music.mp3", "MainMusic");
+    music.play();
+    fx.stopAll();  // stops all three; replayed below
+    fx.play("pop", [&] { ++popped; });
+    fx.play("odd", [&] { ++odd; });
+    fx.play("gone", [&] { ++gone; });
+    a.stop(7);  // stopped while waiting: never reaches the device, never completes
+    // Far past every clip's length, and nothing has ended: they wait for the device.
+    rig.engine->advance(2000);
+    EXPECT_TRUE(a.isActive(5));
+    EXPECT_TRUE(a.isActive(6));
+    EXPECT_FALSE(a.isActive(7));
+    EXPECT_TRUE(device.events.empty());
+    EXPECT_STREQ(a.outputName(), "silent");
+
+    a.openOutput();
+    EXPECT_FALSE(a.outputDeferred());
+    EXPECT_STREQ(a.outputName(), "device");
+    // The clip the device cannot read runs its length on the clock, silently.
+    EXPECT_EQ(device.events, (std::vector<std::string>{"open music.mp3", "play 5 short.mp3 1.0", "music loop"}));
+    device.end(5);
+    rig.engine->advance(20);
+    EXPECT_EQ(popped, 1);
+    EXPECT_EQ(odd, 0);
+    rig.engine->advance(300);
+    EXPECT_EQ(odd, 1);
+    EXPECT_EQ(gone, 0);
+    // From now on plays go straight to the device with its reading of the clip.
+    EXPECT_EQ(fx.play("pop"), 5);
+    EXPECT_EQ(device.events.back(), "play 5 short.mp3 1.0");
+    EXPECT_DOUBLE_EQ(a.load("short.mp3")->durationMs, 50);
+    a.openOutput();  // a second call does nothing
+    EXPECT_STREQ(a.outputName(), "device");
+}
+
+TEST(Audio, WhenNoDeviceOpensTheWaitingClipsRunTheirLengthSilently) {
+    AudioRig rig;
+    auto& a = rig.audio();
+    a.deferOutput([] { return std::unique_ptr<engine::AudioOutput>(); });
+    int ended = 0;
+    a.play(4, a.load("short.mp3"), 1, [&] { ++ended; });
+    rig.engine->advance(1000);
+    EXPECT_EQ(ended, 0);
+    a.openOutput();
+    EXPECT_STREQ(a.outputName(), "silent");
+    rig.engine->advance(150);
+    EXPECT_EQ(ended, 0);
+    rig.engine->advance(100);
+    EXPECT_EQ(ended, 1);
+}
+
 TEST(Audio, AWindowEngineUsesTheMixerAndHoldsTheOneDevice) {
     // CI has no sound card: SDL's dummy driver takes the sound and drops it.
     const char* driver = std::getenv("SDL_AUDIODRIVER");
@@ -140,6 +242,9 @@ TEST(Audio, AWindowEngineUsesTheMixerAndHoldsTheOneDevice) {
     o.windowHeight = 48;
     engine::Engine first(o);
     if (!first.video()) GTEST_SKIP() << "no display for a window";
+    // The device opens after the first frame; until then the clip lengths come from the files.
+    EXPECT_TRUE(first.audio().outputDeferred());
+    first.audio().openOutput();
     EXPECT_STREQ(first.audio().outputName(), "SDL2_mixer");
     // The one audio device is taken: another engine asking for it is told why, and plays
     // silently instead of failing.
