@@ -42,6 +42,7 @@ App::App(AppOptions opt)
       rng_(opt.seed ? opt.seed
                     : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
     appGroup->name = "app";
+    for (const auto& line : config_.refused) log(line);
     registerScenes();
 }
 

@@ -1,14 +1,45 @@
 #include "config.h"
 
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
 #include <functional>
+#include <optional>
+#include <type_traits>
 
 extern char** environ;
 
+namespace {
+
+// The number a setting's whole text spells, or nothing: "5abc", " 5", "" and "nan" are no numbers.
+template <typename T>
+std::optional<T> wholeNumber(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
 void AppConfig::apply(const std::map<std::string, std::string>& values) {
+    // A numeric setting takes its text only when all of it is a number; otherwise the default
+    // stays and one line tells which setting was refused (never its text, which may be a key
+    // pasted in the wrong place).
+    auto number = [this](const char* name, auto& field) {
+        return [this, name, &field](const std::string& v) {
+            if (auto n = wholeNumber<std::remove_reference_t<decltype(field)>>(v)) {
+                field = *n;
+                return;
+            }
+            refused.push_back(std::string("PEMDOR_") + name + " refused: not a number; the default is kept");
+        };
+    };
     const std::map<std::string, std::function<void(const std::string&)>> setters = {
         {"SYSTEM_NAME", [this](const std::string& v) { systemName = v; }},
-        {"APP_ITUNES_NUMBER", [this](const std::string& v) { appItunesAppNumber = std::strtoll(v.c_str(), nullptr, 10); }},
+        {"APP_ITUNES_NUMBER", number("APP_ITUNES_NUMBER", appItunesAppNumber)},
         {"GPLAY_ID", [this](const std::string& v) { gplayId = v; }},
         {"ADMOB_IOS_BANNER", [this](const std::string& v) { admobIdIOSBanner = v; }},
         {"ADMOB_IOS_INTERSTITIAL", [this](const std::string& v) { admobIdIOSInterstitual = v; }},
@@ -40,7 +71,7 @@ void AppConfig::apply(const std::map<std::string, std::string>& values) {
         {"PARSE_SCORE_CHILD_ID", [this](const std::string& v) { parseScoreChildId = v; }},
         {"PARSE_TEST_RECORD_ID", [this](const std::string& v) { parseTestRecordId = v; }},
         {"PARSE_TEST_ARRAY_RECORD_ID", [this](const std::string& v) { parseTestArrayRecordId = v; }},
-        {"PARSE_TIMEOUT_SECONDS", [this](const std::string& v) { parseTimeoutSeconds = std::strtod(v.c_str(), nullptr); }},
+        {"PARSE_TIMEOUT_SECONDS", number("PARSE_TIMEOUT_SECONDS", parseTimeoutSeconds)},
         {"VIDEO_SCHEME", [this](const std::string& v) { videoScheme = v; }},
         {"VIDEO_HOST", [this](const std::string& v) { videoHost = v; }},
         {"VIDEO_ID", [this](const std::string& v) { videoId = v; }},

@@ -5,6 +5,7 @@
 // Keys are held here and handed only to the services that need them; never log them.
 #include <map>
 #include <string>
+#include <vector>
 
 struct AppConfig {
     std::string systemName = "Android";  // what this desktop build reports as the device's system
@@ -69,6 +70,9 @@ struct AppConfig {
     std::string videoScheme = "https";
     std::string videoHost = "video.quindarvel.com";
     std::string videoId = "g3FamilyTour";
+
+    // One log line for each setting whose text was refused; the app writes them when it starts.
+    std::vector<std::string> refused{};
 
     // The process's environment overrides the defaults above.
     static AppConfig fromEnvironment();

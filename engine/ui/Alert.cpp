@@ -93,13 +93,17 @@ void Alerts::draw(const Alert& a) {
     layer_->removeAll();
     layer_->isVisible = true;
     stage_.toFront(layer_.get());
+    touchBegan_ = false;
 
     // The dimmed stage takes every touch, so nothing beneath the alert reacts.
     auto blocker = newRect(layer_.get(), 0, 0, w_, h_, Color{0, 0, 0, 0.4f});
     blocker->anchorX = blocker->anchorY = 0;
     blocker->name = "alertBlocker";
     blocker->isHitTestable = true;
-    blocker->onTouch([](const TouchEvent&) { return true; });
+    blocker->onTouch([this](const TouchEvent& e) {
+        if (e.phase == TouchPhase::Began) touchBegan_ = true;
+        return true;
+    });
     blocker->onTap([](const TouchEvent&) { return true; });
 
     auto title = std::make_shared<Text>(a.title, kBoldFont, 24);
@@ -150,7 +154,7 @@ void Alerts::draw(const Alert& a) {
         hit->anchorX = hit->anchorY = 0;
         hit->name = "alertButton" + std::to_string(i);
         hit->onTap([this, i](const TouchEvent&) {
-            press(i);
+            if (touchBegan_) press(i);
             return true;
         });
         // The first button is the alert's suggested action and reads in bold.

@@ -72,6 +72,9 @@ private:
     std::deque<Alert> queue_;
     bool showing_ = false;
     bool finishing_ = false;
+    // A touch began on the alert on screen. A tap presses a button only then, so the lift of
+    // the press that opened the alert cannot close it before anyone saw it.
+    bool touchBegan_ = false;
     AlertId nextId_ = 1;
     std::function<void(const Text&)> measure_;
 };

@@ -27,7 +27,7 @@ void LevelScrollView::startGame() {
     opt.backgroundColor = engine::Color{0.16, 0.55, 0.85, 1};  // sea blue behind the slices
     opt.isBounceEnabled = false;
     // The map groups itself first, then goes into the parent group.
-    scroll_ = engine::newScrollView(nullptr, opt);
+    scroll_ = engine::newScrollView(nullptr, app_.engine().timers(), opt);
     scroll_->name = "levelScrollView";
     for (int i = 1; i <= kSlices; ++i) {
         int digit = kSlices + 1 - i;

@@ -22,7 +22,7 @@ QVPrivacy::QVPrivacy(App& app) : OldPanel(app) {
     engine::newImage(g, "images/qv/privacy/accept-btn.png", 832, 735, 127, 45)->name = "privacyAccept";
     Old::shadowedText(g, "Privacy Policy", "MarkerFelt-Wide", 48, 512, 150)->name = "privacyTitle";
 
-    auto view = engine::newScrollView(g, {.left = 128,
+    auto view = engine::newScrollView(g, app.engine().timers(), {.left = 128,
                                           .top = 220,
                                           .width = 776,
                                           .height = 484,

@@ -59,7 +59,7 @@ public:
         so.top = 0.4125 * H, so.left = 0.16875 * W, so.width = 0.6416 * W, so.height = 0.4968 * H;
         so.scrollHeight = H;
         so.horizontalScrollDisabled = true;
-        auto view = engine::newScrollView(group.get(), so);
+        auto view = engine::newScrollView(group.get(), router_.app().engine().timers(), so);
         view->name = "avatarView";
         // The mask shows a window of the view that begins a little below its top; the avatars
         // stand that much lower, so the first row shows whole when the view rests and the

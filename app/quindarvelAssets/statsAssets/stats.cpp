@@ -39,7 +39,7 @@ public:
         so.scrollHeight = statsSetup::areas.size() * 0.09 * H;
         so.horizontalScrollDisabled = true;
         so.backgroundColor = engine::Color{1, 1, 1, 0.5};
-        auto list = engine::newScrollView(group.get(), so);
+        auto list = engine::newScrollView(group.get(), router_.app().engine().timers(), so);
         list->name = "statsList";
         auto time = r.updateTime();
         double size = 16 * W / 480;

@@ -83,15 +83,15 @@ TEST(ParseSettings, TimeoutsTable) {
     }
 }
 
-// A junk timeout setting used to become a 1 ms timeout; now both clients keep the default and
-// wait for a server that answers after a second.
+// A junk timeout setting used to become a 1 ms timeout; now it is refused once as it is read
+// and both clients keep the default, waiting for a server that answers after a second.
 TEST(ParseSettings, JunkTimeoutKeepsTheDefaultInBothClients) {
     RecordingServer server;
     server.reply({200, R"({"results":[]})", "application/json", 1000});
     AppConfig config;
     config.apply({{"PARSE_TIMEOUT_SECONDS", "soon"}});
     BackendRig rig(server.base(), server.base(), config);
-    EXPECT_EQ(rig.h->engine().log().count("PEMDOR_PARSE_TIMEOUT_SECONDS refused"), 2u) << "one line per client";
+    EXPECT_EQ(rig.h->engine().log().count("PEMDOR_PARSE_TIMEOUT_SECONDS refused"), 1u) << "one line, as it is read";
     rig.qv()["userObjectId"] = "u1";
     rig.qv()["userId"] = "u7";
     std::optional<QV::Classes::Models::ParseResult> rest;

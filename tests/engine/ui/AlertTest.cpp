@@ -138,5 +138,43 @@ TEST_F(AlertTest, ThePanelCoversEverythingAndTakesEveryTouch) {
     EXPECT_GT(below, 0) << "with the alert gone the stage reacts again";
 }
 
+TEST_F(AlertTest, TheLiftOfThePressThatOpenedItDoesNotPressItsButton) {
+    // Find where the alert's button will stand, then put a button there that opens the alert
+    // as soon as a finger goes down on it.
+    show("probe", {"OK"});
+    const Point spot = centreOf("alertButton0");
+    alerts.press(0);
+    pressed.clear();
+    auto opener = newRect(&engine.stage(), spot.x, spot.y, 200, 80, Color{0, 0, 1, 1});
+    opener->onTouch([&](const TouchEvent& e) {
+        if (e.phase == TouchPhase::Began) show("Parameter Missing", {"OK"});
+        return true;
+    });
+
+    engine.tap(spot.x, spot.y);
+    ASSERT_NE(alerts.current(), nullptr) << "the alert stays until a press that began on it";
+    EXPECT_EQ(alerts.current()->title, "Parameter Missing");
+    EXPECT_TRUE(pressed.empty());
+
+    engine.tap(spot.x, spot.y);
+    EXPECT_EQ(alerts.current(), nullptr) << "a fresh tap closes it";
+    ASSERT_EQ(pressed.size(), 1u);
+    EXPECT_EQ(pressed[0].index, 0);
+}
+
+TEST_F(AlertTest, APressThatBeganOnAnEarlierAlertDoesNotCarryToTheNextOne) {
+    show("first", {"OK"});
+    show("second", {"OK"});
+    const Point spot = centreOf("alertButton0");
+    engine.touchBegan(spot.x, spot.y);
+    alerts.press(0);  // the first one goes by other means while the finger is down
+    engine.touchEnded(spot.x, spot.y);
+    engine.touches().tap(spot.x, spot.y);
+    ASSERT_NE(alerts.current(), nullptr);
+    EXPECT_EQ(alerts.current()->title, "second");
+    engine.tap(spot.x, spot.y);
+    EXPECT_EQ(alerts.current(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine

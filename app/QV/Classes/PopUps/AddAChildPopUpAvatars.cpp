@@ -21,7 +21,7 @@ void AddAChildPopUpAvatars::showOwnScreen() {
 void AddAChildPopUpAvatars::startScreen() {
     FamilyScreen::startScreen();
     auto* g = group.get();
-    scroll_ = engine::newScrollView(g, {.left = 145,
+    scroll_ = engine::newScrollView(g, app_.engine().timers(), {.left = 145,
                                         .top = 390,
                                         .width = 732,
                                         .height = 206,

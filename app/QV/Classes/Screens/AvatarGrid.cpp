@@ -29,7 +29,7 @@ AvatarGrid buildAvatarGrid(App& app, engine::Group* parent, const std::string& t
     o.verticalScrollDisabled = true;
     o.maskFile = "images/qv/avatar/avatar-mask2.png";
     o.friction = 0.972;
-    grid.view = engine::newScrollView(parent, o);
+    grid.view = engine::newScrollView(parent, app.engine().timers(), o);
     grid.view->name = tilePrefix + "ScrollView";
     grid.view->onScroll([&app](const engine::ScrollEvent& e) {
         if (e.limitReached) app.log(limitLine(e.direction));

@@ -1,0 +1,64 @@
+// Numeric settings from the environment: only text that is wholly a number is taken; any other
+// text keeps the default and leaves one log line that names the setting but not its text.
+#include "config.h"
+#include "support/HeadlessApp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(NumericSettings, OnlyTextThatIsWhollyANumberIsTaken) {
+    const AppConfig defaults;
+    const struct {
+        const char* name;
+        const char* text;
+        bool taken;
+        double value;  // what the setting reads when taken
+    } cases[] = {
+        {"PARSE_TIMEOUT_SECONDS", "5", true, 5},
+        {"PARSE_TIMEOUT_SECONDS", "2.5", true, 2.5},
+        {"PARSE_TIMEOUT_SECONDS", "5abc", false, 0},
+        {"PARSE_TIMEOUT_SECONDS", "soon", false, 0},
+        {"PARSE_TIMEOUT_SECONDS", "", false, 0},
+        {"PARSE_TIMEOUT_SECONDS", " 5", false, 0},
+        {"PARSE_TIMEOUT_SECONDS", "5 ", false, 0},
+        {"PARSE_TIMEOUT_SECONDS", "nan", false, 0},
+        {"PARSE_TIMEOUT_SECONDS", "inf", false, 0},
+        {"APP_ITUNES_NUMBER", "123456789", true, 123456789},
+        {"APP_ITUNES_NUMBER", "123abc", false, 0},
+        {"APP_ITUNES_NUMBER", "12.5", false, 0},
+        {"APP_ITUNES_NUMBER", "0x1F", false, 0},
+        {"APP_ITUNES_NUMBER", "99999999999999999999999", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "=\"" + c.text + "\"");
+        AppConfig config;
+        config.apply({{c.name, c.text}});
+        const bool timeout = std::string(c.name) == "PARSE_TIMEOUT_SECONDS";
+        const double got = timeout ? config.parseTimeoutSeconds : static_cast<double>(config.appItunesAppNumber);
+        const double fallback =
+            timeout ? defaults.parseTimeoutSeconds : static_cast<double>(defaults.appItunesAppNumber);
+        EXPECT_EQ(got, c.taken ? c.value : fallback);
+        ASSERT_EQ(config.refused.size(), c.taken ? 0u : 1u);
+        if (!c.taken) {
+            EXPECT_EQ(config.refused[0], "PEMDOR_" + std::string(c.name) + " refused: not a number; the default is kept");
+        }
+    }
+}
+
+TEST(NumericSettings, TheAppLogsEachRefusalOnceWithoutTheText) {
+    HeadlessOptions opt;
+    opt.config.apply({{"PARSE_TIMEOUT_SECONDS", "5secret"}, {"APP_ITUNES_NUMBER", "12x"}, {"SYSTEM_NAME", "iPhone OS"}});
+    HeadlessApp h(opt);
+    auto& log = h.engine().log();
+    EXPECT_EQ(log.count("PEMDOR_PARSE_TIMEOUT_SECONDS refused"), 1u);
+    EXPECT_EQ(log.count("PEMDOR_APP_ITUNES_NUMBER refused"), 1u);
+    EXPECT_EQ(log.count("5secret"), 0u);
+    EXPECT_EQ(log.count("12x"), 0u);
+    EXPECT_EQ(h.app().config().parseTimeoutSeconds, AppConfig{}.parseTimeoutSeconds);
+    EXPECT_EQ(h.app().config().systemName, "iPhone OS") << "text settings are taken as they are";
+}
+
+}  // namespace
