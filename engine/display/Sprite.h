@@ -55,7 +55,6 @@ private:
     bool playing_ = false;
     bool needsStart_ = false;
     double startMs_ = 0;
-    double pausedAt_ = 0;
     static inline const std::string empty_{};
 };
 

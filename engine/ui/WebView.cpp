@@ -103,7 +103,7 @@ struct FontSpec {
 
 }  // namespace
 
-struct WebView::Impl : litehtml::document_container {
+struct WebView::Impl final : litehtml::document_container {
     WebView& view;
     WebViewServices services;
     double width, height;

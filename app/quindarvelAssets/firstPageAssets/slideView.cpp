@@ -5,7 +5,7 @@
 namespace quindarvelAssets::firstPageAssets {
 
 SlideView::SlideView(engine::Engine& engine, engine::Group* parent, const SlideOptions& opt, double W, double H)
-    : engine_(engine), W_(W), H_(H), border_(opt.border) {
+    : engine_(engine), W_(W), border_(opt.border) {
     strip_ = engine::newGroup(parent, "slideStrip");
     for (size_t i = 0; i < opt.tabObjects.size(); ++i) {
         auto item = engine::newGroup(strip_.get(), "slide" + std::to_string(i + 1));

@@ -36,7 +36,7 @@ private:
     engine::Engine& engine_;
     engine::GroupPtr strip_;
     std::vector<engine::GroupPtr> items_;
-    double W_, H_, border_;
+    double W_, border_;
     double rightLimit_ = 0, leftLimit_ = 0;
     bool isFocus_ = false, tracking_ = false, firstTouch_ = false, click_ = false;
     double posX_ = 0, startX_ = 0, lastTime_ = 0, dragClock_ = 0;
