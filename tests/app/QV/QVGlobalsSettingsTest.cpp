@@ -1,7 +1,7 @@
 // The back-end settings the Parse clients take: plain http only for a loopback host, and a
 // timeout only when it is a positive number; anything else is refused with one log line.
 #include "QV/QVGlobals.h"
-#include "app/QV/Backend/BackendRig.h"
+#include "support/BackendRig.h"
 #include "engine/net/RecordingServer.h"
 #include "engine/platform/Log.h"
 

@@ -4,7 +4,7 @@
 #include "QV/Classes/TestingParse.h"
 #include "support/LiveParse.h"
 
-#include "app/QV/Backend/BackendRig.h"
+#include "support/BackendRig.h"
 #include "support/Picture.h"
 
 #include <gtest/gtest.h>

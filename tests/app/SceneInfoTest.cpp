@@ -1,0 +1,139 @@
+#include "Classes/MainMenu/InfoBtn.h"
+#include "support/ExtrasRig.h"
+#include "sceneinfo.h"
+#include "support/Picture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct InfoRig : ExtrasRig {
+    Classes::MainMenu::InfoBtn btn{h.app()};
+    InfoRig() {
+        btn.init({.scene = &h.app().scenes().current()->bus, .disp = menuView()});
+    }
+    void open() {
+        ASSERT_TRUE(h.tapNamed("infoBtn"));
+        h.advance(600);
+    }
+    SceneInfo* info() { return dynamic_cast<SceneInfo*>(h.app().scenes().overlay()); }
+};
+
+TEST(SceneInfo, InfoButtonOpensTheBoardWithItsTexts) {
+    InfoRig r;
+    auto* b = r.h.find("infoBtn");
+    ASSERT_NE(b, nullptr);
+    EXPECT_DOUBLE_EQ(b->x, 40);
+    EXPECT_DOUBLE_EQ(b->width(), 52);
+    r.h.clearEvents();
+    r.open();
+    ASSERT_NE(r.info(), nullptr);
+    ASSERT_FALSE(r.h.appEvents().empty());
+    EXPECT_EQ(r.h.appEvents().front().phase, "button");
+    EXPECT_EQ(r.h.appEvents().front().fields.value("button", ""), "info");
+    auto* name = dynamic_cast<engine::Text*>(r.h.find("infoAppName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text, "Pemdor Grade 3");
+    EXPECT_EQ(name->font, "MarkerFelt-Wide");
+    auto* music = dynamic_cast<engine::Text*>(r.h.find("infoMusic"));
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->text.rfind("Music by ", 0), 0u);
+    auto* pictures = dynamic_cast<engine::Text*>(r.h.find("infoPictures"));
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_EQ(pictures->text, "Pictures: Twemoji, CC-BY 4.0");
+    EXPECT_EQ(pictures->parent(), &r.info()->panel()->content());
+    auto* panel = r.info()->panel();
+    EXPECT_DOUBLE_EQ(panel->x, 165);
+    EXPECT_DOUBLE_EQ(panel->y, 175);
+    EXPECT_DOUBLE_EQ(panel->scrollHeight(), 1200);
+    EXPECT_EQ(panel->options().maskFile, "images/info/mask692x400.png");
+}
+
+TEST(SceneInfo, TapsBesideTheBoardAndOnTheAddressChangeNothing) {
+    InfoRig r;
+    r.open();
+    int below = 0;
+    auto* menu = r.menuView();
+    auto probe = engine::newRect(menu, 512, 384, 1024, 768, engine::Color{0, 0, 0, 0});
+    probe->isHitTestable = true;
+    probe->onTap([&](const engine::TouchEvent&) { return ++below, true; });
+    probe->onTouch([&](const engine::TouchEvent&) { return ++below, true; });
+    r.h.clearEvents();
+    r.h.tap(40, 740);             // the dimmed area outside the board
+    ASSERT_TRUE(r.h.tapNamed("infoWebAddress"));
+    r.h.advance(600);
+    EXPECT_NE(r.info(), nullptr);
+    EXPECT_EQ(below, 0);
+    EXPECT_TRUE(r.h.appEvents().empty());
+    EXPECT_TRUE(r.h.engine().analytics().events().empty() ||
+                r.h.engine().analytics().events().back() != "closed info screen");
+}
+
+TEST(SceneInfo, OnlyTheEndOfATouchOnTheCrossCloses) {
+    InfoRig r;
+    r.open();
+    auto* cross = r.h.find("infoCloseBtn");
+    ASSERT_NE(cross, nullptr);
+    auto p = cross->localToContent(0, 0);
+    r.h.clearEvents();
+    r.h.engine().touchBegan(p.x, p.y);
+    r.h.advance(100);
+    EXPECT_NE(r.info(), nullptr);
+    EXPECT_EQ(r.count("button"), 0u);
+    r.h.engine().touchEnded(p.x, p.y);
+    EXPECT_EQ(r.count("button"), 1u);
+    EXPECT_EQ(r.h.engine().analytics().events().back(), "closed info screen");
+    r.h.advance(600);
+    EXPECT_EQ(r.h.app().scenes().overlay(), nullptr);
+    EXPECT_EQ(r.h.find("infoPanel"), nullptr);
+}
+
+TEST(SceneInfo, PanelScrollsVerticallyAndLogsItsLimits) {
+    InfoRig r;
+    r.open();
+    for (int i = 0; i < 5; ++i) r.h.engine().drag(500, 550, 500, 200, 10);
+    EXPECT_DOUBLE_EQ(r.info()->panel()->scrollPosition().y, 800);
+    EXPECT_EQ(r.logged("Reached Bottom Limit"), 1u);
+    for (int i = 0; i < 5; ++i) r.h.engine().drag(500, 200, 500, 550, 10);
+    EXPECT_EQ(r.logged("Reached Top Limit"), 1u);
+    r.h.engine().drag(500, 400, 200, 400, 10);  // sideways: horizontal scrolling is off
+    EXPECT_DOUBLE_EQ(r.info()->panel()->scrollPosition().x, 0);
+}
+
+TEST(SceneInfo, OpeningAgainShowsThePanelAtItsTop) {
+    InfoRig r;
+    r.open();
+    r.h.engine().drag(500, 550, 500, 300, 10);
+    EXPECT_GT(r.info()->panel()->scrollPosition().y, 0);
+    auto* cross = r.h.find("infoCloseBtn");
+    auto p = cross->localToContent(0, 0);
+    r.h.tap(p.x, p.y);
+    r.h.advance(700);
+    r.open();
+    ASSERT_NE(r.info(), nullptr);
+    EXPECT_DOUBLE_EQ(r.info()->panel()->scrollPosition().y, 0);
+}
+
+TEST(SceneInfo, PictureCreditFitsThePanel) {
+    InfoRig r;
+    r.open();
+    auto* panel = r.info()->panel();
+    panel->scrollTo(0, 200);
+    ASSERT_TRUE(r.h.engine().renderToPNG(testing::TempDir() + "sceneinfo-pictures.png"));
+    auto* t = dynamic_cast<engine::Text*>(r.h.find("infoPictures"));
+    auto* address = dynamic_cast<engine::Text*>(r.h.find("infoWebAddress"));
+    auto* company = dynamic_cast<engine::Text*>(r.h.find("infoCompany"));
+    ASSERT_TRUE(t && address && company);
+    ASSERT_GT(t->width(), 100) << "measured when drawn";
+    EXPECT_LE(t->x + t->width(), panel->width() - 20);
+    EXPECT_GE(t->y, address->y + address->height());
+    EXPECT_LE(t->y + t->height(), company->y);
+}
+
+TEST(SceneInfo, Picture) {
+    InfoRig r;
+    r.open();
+    EXPECT_TRUE(savePicture(r.h.engine(), shotPath(ownShotDir(), "sceneinfo.png")));
+}
+
+}  // namespace
