@@ -1,45 +1,18 @@
 // Fuzz target: the REST client's handling of Parse replies. The first byte picks the request
 // the reply answers (and, by its top bit, an error status); the rest is the body. A parent
-// with one child is in the family box before every input.
-#include "App.h"
-#include "QV/Classes/Models/KeyStore.h"
+// with one child is in the family box before every input; follow-up requests (the e-mail after
+// a sign-up, the record after an upload) go nowhere.
 #include "QV/Classes/Models/Parse.h"
-#include "QV/QVGlobals.h"
-
-#include <unistd.h>
-
-#include <cstddef>
-#include <cstdint>
-#include <filesystem>
-#include <memory>
+#include "ParseFuzzRig.h"
 
 namespace {
 
 using QV::Classes::Models::Parse;
 
-struct Rig {
-    std::filesystem::path dir;
-    std::unique_ptr<App> app;
-    std::unique_ptr<QV::QVGlobals> globals;
+struct Rig : fuzzsupport::ParseAppRig {
     std::unique_ptr<Parse> rest;
-    nlohmann::json start;
 
     Rig() {
-        dir = std::filesystem::temp_directory_path() / ("parse-rest-fuzz-" + std::to_string(::getpid()));
-        AppOptions a;
-        a.engine.headless = true;
-        a.engine.platform.documentsDir = dir / "documents";
-        a.engine.platform.cachesDir = dir / "caches";
-        a.engine.platform.tempDir = dir / "tmp";
-        // Follow-up requests (the e-mail after a sign-up, the record after an upload) go to a
-        // loopback port where nothing listens.
-        a.config.parseControllerBase = "http://127.0.0.1:9";
-        a.config.parseRestBase = "http://127.0.0.1:9";
-        a.seed = 1;
-        app = std::make_unique<App>(std::move(a));
-        app->engine().log().setEcho(false);
-        globals = std::make_unique<QV::QVGlobals>(*app, std::make_unique<QV::Classes::Models::MemoryKeyStore>());
-        globals->setUp();
         rest = std::make_unique<Parse>(*app, globals.get());
         auto& qv = *app->qvSettings;
         qv["userId"] = "u7";
@@ -47,28 +20,14 @@ struct Rig {
         qv["activeChild"] = 1;
         start = qv.data();
     }
-    ~Rig() {
-        rest.reset();
-        globals.reset();
-        app.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    ~Rig() { rest.reset(); }
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Rig rig;
-    if (size < 1) return 0;
-    constexpr int kReplies = static_cast<int>(Parse::Reply::StoredFile) + 1;
-    auto which = static_cast<Parse::Reply>((data[0] & 0x7f) % kReplies);
-    engine::HttpReply reply;
-    reply.status = (data[0] & 0x80) ? 400 : 200;
-    reply.body.assign(reinterpret_cast<const char*>(data) + 1, size - 1);
-    rig.app->qvSettings->data() = rig.start;
-    rig.rest->handleReply(which, reply);
-    rig.app->engine().http().cancelAll();
-    rig.app->engine().log().clear();
+    rig.feed<Parse::Reply, Parse::Reply::StoredFile>(
+        data, size, [](auto which, const auto& reply) { rig.rest->handleReply(which, reply); });
     return 0;
 }
