@@ -20,6 +20,16 @@ std::optional<Json> parseBody(std::string_view body, std::string& fault) {
     return j;
 }
 
+// A reply body that must be one JSON object.
+std::optional<Json> parseObjectBody(std::string_view body, std::string& fault) {
+    auto j = parseBody(body, fault);
+    if (j && !j->is_object()) {
+        fault = "not an object";
+        return std::nullopt;
+    }
+    return j;
+}
+
 // A member that must be text when present: nullopt and a fault when it is something else.
 // Absent reads as empty text.
 bool textMember(const Json& obj, std::string_view key, std::string& out, std::string& fault) {
@@ -65,24 +75,16 @@ bool isAvatarNumber(std::string_view text) {
 
 LoginReply readLoginReply(std::string_view body) {
     LoginReply r;
-    auto j = parseBody(body, r.fault);
+    auto j = parseObjectBody(body, r.fault);
     if (!j) return r;
-    if (!j->is_object()) {
-        r.fault = "not an object";
-        return r;
-    }
     r.userId = idMember(*j, "userId", r.fault);
     return r;
 }
 
 RegisterReply readRegisterReply(std::string_view body) {
     RegisterReply r;
-    auto j = parseBody(body, r.fault);
+    auto j = parseObjectBody(body, r.fault);
     if (!j) return r;
-    if (!j->is_object()) {
-        r.fault = "not an object";
-        return r;
-    }
     r.id = idMember(*j, "_id", r.fault);
     if (r.id || !r.fault.empty()) return r;
     std::string error;
@@ -92,24 +94,16 @@ RegisterReply readRegisterReply(std::string_view body) {
 
 IdReply readChildAddReply(std::string_view body) {
     IdReply r;
-    auto j = parseBody(body, r.fault);
+    auto j = parseObjectBody(body, r.fault);
     if (!j) return r;
-    if (!j->is_object()) {
-        r.fault = "not an object";
-        return r;
-    }
     r.id = idMember(*j, "_id", r.fault);
     return r;
 }
 
 ParentReply readParentReply(std::string_view body) {
     ParentReply r;
-    auto j = parseBody(body, r.fault);
+    auto j = parseObjectBody(body, r.fault);
     if (!j) return r;
-    if (!j->is_object()) {
-        r.fault = "not an object";
-        return r;
-    }
     if (!idMember(*j, "_id", r.fault)) return r;
     ParentRecord p;
     if (!textMember(*j, "userName", p.userName, r.fault) || !textMember(*j, "email", p.email, r.fault)) return r;
