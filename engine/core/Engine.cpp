@@ -30,6 +30,7 @@ Engine::Engine(EngineOptions opt)
     alerts_ = std::make_unique<Alerts>(*stage_, kStageWidth, kStageHeight);
     if (video_ && video_->renderer())
         painter_ = std::make_unique<Painter>(video_->renderer(), log_, opt_.assetDir, opt_.fonts);
+    if (painter_) painter_->setSoftwareSurface([video = video_.get()] { return video->softwareSurface(); });
     alerts_->setMeasure([this](const Text& t) {
         if (painter_) painter_->measure(t);
     });

@@ -4,6 +4,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -30,6 +31,8 @@ public:
     virtual void present(const std::vector<PixelRect>& changed = {}) = 0;
     // Writes the last drawn frame as PNG.
     virtual bool savePNG(const std::filesystem::path& file) = 0;
+    // The surface a software renderer draws into, or null where drawing goes through a GPU.
+    virtual SDL_Surface* softwareSurface() { return nullptr; }
 };
 
 }  // namespace engine

@@ -13,6 +13,8 @@ ImageCache::ImageCache(SDL_Renderer* renderer, Logger& log, fs::path assetDir)
 ImageCache::~ImageCache() {
     for (auto& [file, e] : byFile_)
         if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [file, surface] : pixels_)
+        if (surface) SDL_FreeSurface(surface);
 }
 
 static fs::path denseSibling(const fs::path& file) {
@@ -71,9 +73,26 @@ const ImageCache::Entry* ImageCache::load(const fs::path& file, double density) 
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    Entry e{tex, 0, 0, density, opaque};
+    Entry e{tex, 0, 0, density, opaque, key};
     SDL_QueryTexture(tex, nullptr, nullptr, &e.width, &e.height);
     return &byFile_.emplace(key, e).first->second;
+}
+
+const SDL_Surface* ImageCache::pixels(const Entry& e) {
+    if (auto it = pixels_.find(e.file); it != pixels_.end()) return it->second;
+    SDL_Surface* argb = nullptr;
+    if (SDL_Surface* read = IMG_Load(e.file.c_str())) {
+        argb = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(read);
+        // Only pixels that match the texture's size stand in for it.
+        if (argb && (argb->w != e.width || argb->h != e.height || SDL_MUSTLOCK(argb))) {
+            SDL_FreeSurface(argb);
+            argb = nullptr;
+        }
+    }
+    if (!argb) log_.log("image pixels unreadable, drawing through the renderer: " + e.file);
+    pixels_[e.file] = argb;
+    return argb;
 }
 
 size_t ImageCache::textureBytes() const {

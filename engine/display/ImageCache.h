@@ -10,6 +10,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -20,6 +21,7 @@ public:
         int width = 0, height = 0;  // of the texture, in pixels
         double density = 1;         // source pixels per pixel of the plain file (2 for "@2x")
         bool opaque = false;        // every pixel fully covers what lies beneath
+        std::string file;           // where it was read from
     };
 
     ImageCache(SDL_Renderer* renderer, Logger& log, std::filesystem::path assetDir);
@@ -29,6 +31,10 @@ public:
 
     // The picture for path (as an Image names it), or null when it cannot be found or read.
     const Entry* get(const std::string& path, bool dense);
+
+    // The picture's pixels as an ARGB8888 surface, read on first asking (for drawing
+    // straight into a software target); null when they cannot be read.
+    const SDL_Surface* pixels(const Entry& e);
 
     size_t loaded() const { return byFile_.size(); }
     size_t missing() const { return missing_.size(); }
@@ -44,6 +50,7 @@ private:
     std::map<std::string, Entry> byFile_;               // resolved file → texture
     std::map<std::string, const Entry*> byRequest_[2];  // path → entry or null, per density wish
     std::set<std::string> missing_;
+    std::map<std::string, SDL_Surface*> pixels_;  // resolved file → its pixels, or null
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/display/FontCache.h"
 #include "engine/display/Geometry.h"
 #include "engine/display/ImageCache.h"
+#include "engine/display/Raster.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -274,6 +275,12 @@ struct Painter::Impl {
     double drawnSx = 0, drawnSy = 0;
     int outW = 0, outH = 0;
     std::optional<SDL_Rect> cull;  // the region being redrawn: leaves wholly outside it are skipped
+    std::function<SDL_Surface*()> softwareTarget;
+    SDL_Surface* surface = nullptr;  // this frame's software target, when pictures can go straight into it
+
+    SDL_Surface* drawableSurface();
+    bool rasterRun(const std::vector<DisplayPtr>& kids, size_t from, size_t to, const Affine& m, double alpha,
+                   const ImageCache::Entry& e);
 
     void collect(DisplayObject& o, const Affine& parent, double parentAlpha);
     bool damage(std::vector<SDL_Rect>& regions);
@@ -355,6 +362,7 @@ void Painter::Impl::drawImageRun(const std::vector<DisplayPtr>& kids, size_t fro
         for (size_t i = from; i < to; ++i) walk(*kids[i], m, alpha);
         return;
     }
+    if (surface && rasterRun(kids, from, to, m, alpha, *e)) return;
     for (size_t i = from; i < to; ++i) {
         const auto& img = static_cast<const Image&>(*kids[i]);
         if (!img.isVisible || img.alpha <= 0) continue;
@@ -374,6 +382,61 @@ void Painter::Impl::drawImageRun(const std::vector<DisplayPtr>& kids, size_t fro
     }
     mesh.draw(renderer, e->texture);
 }
+
+// The run drawn into the target's pixels, as the renderer would draw its quads: each pixel
+// whose centre falls inside a piece takes the nearest texel, tinted and blended over.
+bool Painter::Impl::rasterRun(const std::vector<DisplayPtr>& kids, size_t from, size_t to, const Affine& m,
+                              double alpha, const ImageCache::Entry& e) {
+    const SDL_Surface* picture = images.pixels(e);
+    if (!picture) return false;
+    // What the renderer has queued lies beneath.
+    SDL_RenderFlush(renderer);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const SDL_Rect bounds = clip.value_or(SDL_Rect{0, 0, outW, outH});
+    for (size_t i = from; i < to; ++i) {
+        const auto& img = static_cast<const Image&>(*kids[i]);
+        if (!img.isVisible || img.alpha <= 0) continue;
+        const Affine mm = m * Affine::of(img);
+        if (cull && culled(img, mm)) continue;
+        double fx = 0, fy = 0, fw = e.width, fh = e.height;
+        if (img.frameRect) {
+            auto [x, y, w, h] = *img.frameRect;
+            fx = std::clamp(x * e.density, 0.0, fw);
+            fy = std::clamp(y * e.density, 0.0, fh);
+            fw = std::clamp(w * e.density, 0.0, e.width - fx);
+            fh = std::clamp(h * e.density, 0.0, e.height - fy);
+        }
+        const Box b = boxOf(img);
+        const double det = mm.a * mm.d - mm.b * mm.c;
+        if (det == 0 || b.x1 <= b.x0 || b.y1 <= b.y0) continue;
+        // Pixel → local: the inverse of mm; local → texel: the box stretched over the frame.
+        const double ia = mm.d / det, ib = -mm.b / det, ic = -mm.c / det, id = mm.a / det;
+        const double itx = -(ia * mm.tx + ic * mm.ty), ity = -(ib * mm.tx + id * mm.ty);
+        const double ku = fw / (b.x1 - b.x0), kv = fh / (b.y1 - b.y0);
+        const raster::Mapping map{ku * ia, ku * ic, ku * (itx - b.x0) + fx, kv * ib, kv * id, kv * (ity - b.y0) + fy};
+        const SDL_Rect src{static_cast<int>(std::floor(fx)), static_cast<int>(std::floor(fy)),
+                           static_cast<int>(std::ceil(fx + fw)) - static_cast<int>(std::floor(fx)),
+                           static_cast<int>(std::ceil(fy + fh)) - static_cast<int>(std::floor(fy))};
+        SDL_Rect area = pixelBox(img, mm, nullptr, sx);
+        if (!SDL_IntersectRect(&area, &bounds, &area)) continue;
+        raster::drawPicture(surface, area, picture, src, map, rgba(Color{1, 1, 1, 1}, alpha * img.alpha, img.tint));
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return true;
+}
+
+SDL_Surface* Painter::Impl::drawableSurface() {
+    SDL_Surface* s = softwareTarget ? softwareTarget() : nullptr;
+    if (!raster::drawable(s) || s->w != outW || s->h != outH || SDL_GetRenderTarget(renderer)) return nullptr;
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer, &view);
+    if (scaleX != 1 || scaleY != 1 || view.x != 0 || view.y != 0) return nullptr;
+    return s;
+}
+
+void Painter::setSoftwareSurface(std::function<SDL_Surface*()> target) { impl_->softwareTarget = std::move(target); }
 
 SDL_Rect containerBox(const Container& c, const Affine& m) {
     Box b = boxOf(c);
@@ -702,6 +765,7 @@ Painter::Frame Painter::drawChanges(Group& root, double sx, double sy, bool keep
         return f;
     }
     std::vector<SDL_Rect> regions;
+    p.surface = p.drawableSurface();
     if (p.invalid || !keepsFrame || !p.damage(regions)) {
         p.paint(root, base, baseAlpha, nullptr);
     } else {
@@ -710,6 +774,7 @@ Painter::Frame Painter::drawChanges(Group& root, double sx, double sy, bool keep
             f.regions.push_back({r.x, r.y, r.w, r.h});
         }
     }
+    p.surface = nullptr;
     f.drawn = true;
     f.geometryCalls = p.mesh.calls;
     f.copies = p.copies;

@@ -10,12 +10,14 @@
 #include "engine/platform/Log.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -42,6 +44,9 @@ public:
     Frame drawChanges(Group& root, double sx, double sy, bool keepsFrame);
     // The next frame draws everything.
     void redrawAll();
+    // Where the renderer draws into a surface in memory, target gives it (null when not):
+    // batches of pictures are then drawn straight into its pixels.
+    void setSoftwareSurface(std::function<SDL_Surface*()> target);
     // Fills in a text's measured size in stage units without drawing it.
     void measure(const Text& text);
 

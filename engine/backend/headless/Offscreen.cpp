@@ -19,6 +19,7 @@ public:
     int pixelWidth() const override { return surface_->w; }
     int pixelHeight() const override { return surface_->h; }
     bool keepsFrame() const override { return true; }
+    SDL_Surface* softwareSurface() override { return surface_; }
     void present(const std::vector<PixelRect>&) override { SDL_RenderFlush(renderer_); }
     bool savePNG(const std::filesystem::path& file) override {
         SDL_RenderFlush(renderer_);

@@ -46,6 +46,8 @@ public:
     // The software renderer draws into the window's own surface, which keeps its pixels; an
     // accelerated back buffer is undefined after each present.
     bool keepsFrame() const override { return software_; }
+    // The software renderer's target is the window's surface (fetched anew, as a resize replaces it).
+    SDL_Surface* softwareSurface() override { return software_ ? SDL_GetWindowSurface(window_) : nullptr; }
     void present(const std::vector<PixelRect>& changed) override {
         if (!software_ || changed.empty()) {
             SDL_RenderPresent(renderer_);

@@ -167,7 +167,21 @@ TEST_F(PainterChangesTest, WhateverChangesTheKeptPictureEqualsAFullRedraw) {
     }
 }
 
+// Stars of one picture side by side (one run), or each parted from the next by a hidden rectangle.
+void addStars(Group& stage, bool parted, double rotation) {
+    stage.removeAll();
+    for (int i = 0; i < 76; ++i) {
+        auto s = newImage(&stage, "star.png", 60 + (i % 19) * 50, 120 + (i / 19) * 120, 20 + i % 45, 20 + i % 45);
+        s->tint = Color{(i % 3) / 2.f, 1 - (i % 5) / 4.f, 0.6f, 1};
+        s->alpha = 0.4 + (i % 6) / 10.0;
+        s->rotation = rotation * i;
+        if (parted) newRect(&stage, 0, 0, 1, 1, Color{1, 1, 1, 1})->isVisible = false;
+    }
+}
+
 TEST_F(PainterChangesTest, ARunOfOnePictureIsOneBatchThatLooksLikeSeparateCopies) {
+    // Through the renderer's own geometry, as on a GPU.
+    e_->painter()->setSoftwareSurface(nullptr);
     // The same stars twice: side by side (one run), and each parted from the next by a hidden
     // rectangle (drawn one by one).
     auto drawStars = [&](bool parted, double rotation) {
@@ -201,6 +215,50 @@ TEST_F(PainterChangesTest, ARunOfOnePictureIsOneBatchThatLooksLikeSeparateCopies
                 if (std::abs(c.r - d.r) > 2 || std::abs(c.g - d.g) > 2 || std::abs(c.b - d.b) > 2) ++off;
             }
         EXPECT_EQ(off, 0);
+    }
+}
+
+TEST_F(PainterChangesTest, ARunDrawnStraightIntoTheSurfaceLooksLikeTheRenderersOwn) {
+    // The same run drawn into the surface's pixels and through the renderer: colours, tint,
+    // alpha and placement agree; where they differ at all it is a pixel's shift along an edge.
+    for (double rotation : {0.0, 7.0}) {
+        SCOPED_TRACE(rotation ? "turned" : "upright");
+        addStars(stage(), false, rotation);
+        e_->painter()->setSoftwareSurface([this] { return e_->video()->softwareSurface(); });
+        e_->painter()->redrawAll();
+        Painter::Frame direct = frame();
+        EXPECT_EQ(direct.geometryCalls, 0);
+        const fs::path directPng = dir_ / "direct.png", rendererPng = dir_ / "renderer.png";
+        ASSERT_TRUE(e_->video()->savePNG(directPng));
+        e_->painter()->setSoftwareSurface(nullptr);
+        e_->painter()->redrawAll();
+        EXPECT_EQ(frame().geometryCalls, 1);
+        ASSERT_TRUE(e_->video()->savePNG(rendererPng));
+
+        Picture p(directPng), q(rendererPng);
+        ASSERT_TRUE(p.ok() && q.ok());
+        auto within = [](SDL_Color c, SDL_Color d, int by) {
+            return std::abs(c.r - d.r) <= by && std::abs(c.g - d.g) <= by && std::abs(c.b - d.b) <= by;
+        };
+        auto near = [&](SDL_Color c, SDL_Color d) { return within(c, d, 2); };
+        const SDL_Color backdrop{Backdrop::r, Backdrop::g, Backdrop::b, 255};
+        constexpr int kShade = 24;
+        int covered = 0, differing = 0, unexplained = 0;
+        for (int y = 1; y + 1 < p.height(); ++y)
+            for (int x = 1; x + 1 < p.width(); ++x) {
+                const SDL_Color c = p.at(x, y);
+                if (!near(q.at(x, y), backdrop)) ++covered;
+                if (near(c, q.at(x, y))) continue;
+                ++differing;
+                bool shifted = false;
+                for (int dy = -1; dy <= 1 && !shifted; ++dy)
+                    for (int dx = -1; dx <= 1 && !shifted; ++dx) shifted = near(c, q.at(x + dx, y + dy));
+                // A neighbouring texel of a smooth picture is a shade off, no more.
+                if (!shifted && !within(c, q.at(x, y), kShade)) ++unexplained;
+            }
+        EXPECT_GT(covered, 20000);
+        EXPECT_LT(differing * 3, covered * 2);
+        EXPECT_LE(unexplained * 100, covered);
     }
 }
 

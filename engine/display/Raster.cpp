@@ -1,0 +1,101 @@
+#include "engine/display/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace engine::raster {
+
+namespace {
+
+// x / 255 rounded down, exact for 0 <= x <= 255 * 255.
+inline uint32_t div255(uint32_t x) { return (x * 0x8081u) >> 23; }
+
+constexpr int kShift = 16;  // fixed-point bits of the stepped texture coordinates
+constexpr double kOne = 1 << kShift;
+
+// The range of x (real) where lo <= a * x + b < hi, narrowed into [x0, x1].
+void narrow(double a, double b, double lo, double hi, double& x0, double& x1) {
+    if (a == 0) {
+        if (b < lo || b >= hi) x1 = x0 - 1;
+        return;
+    }
+    double p = (lo - b) / a, q = (hi - b) / a;
+    if (a < 0) std::swap(p, q);
+    x0 = std::max(x0, p);
+    x1 = std::min(x1, q);
+}
+
+}  // namespace
+
+bool drawable(const SDL_Surface* target) {
+    if (!target || !target->pixels || !target->format) return false;
+    const Uint32 f = target->format->format;
+    return f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888;
+}
+
+void drawPicture(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* picture, const SDL_Rect& src,
+                 const Mapping& map, SDL_Color tint) {
+    if (tint.a == 0 || src.w <= 0 || src.h <= 0) return;
+    SDL_Rect area{0, 0, target->w, target->h};
+    if (!SDL_IntersectRect(&area, &clip, &area)) return;
+    const double uLo = src.x, uHi = src.x + src.w, vLo = src.y, vHi = src.y + src.h;
+    const uint32_t tr = tint.r, tg = tint.g, tb = tint.b, ta = tint.a;
+    const auto* texels = static_cast<const Uint8*>(picture->pixels);
+    const int texPitch = picture->pitch;
+    const int64_t du = std::llround(map.ux * kOne), dv = std::llround(map.vx * kOne);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const double cy = y + 0.5;
+        // Where along this row the pixel centres map inside the source rectangle.
+        double x0 = area.x + 0.5, x1 = area.x + area.w - 0.5;
+        const double ub = map.uy * cy + map.u0, vb = map.vy * cy + map.v0;
+        narrow(map.ux, ub, uLo, uHi, x0, x1);
+        narrow(map.vx, vb, vLo, vHi, x0, x1);
+        if (x0 > x1) continue;
+        int xa = static_cast<int>(std::ceil(x0 - 0.5)), xb = static_cast<int>(std::floor(x1 - 0.5));
+        xa = std::max(xa, area.x), xb = std::min(xb, area.x + area.w - 1);
+        // The stepped coordinates at both ends of the span must land inside the source; the
+        // mapping is linear, so then every pixel between does too.
+        auto fixedAt = [&](int x, int64_t& u, int64_t& v) {
+            u = std::llround((map.ux * (x + 0.5) + ub) * kOne);
+            v = std::llround((map.vx * (x + 0.5) + vb) * kOne);
+        };
+        auto inside = [&](int64_t u, int64_t v) {
+            return (u >> kShift) >= src.x && (u >> kShift) < src.x + src.w && (v >> kShift) >= src.y &&
+                   (v >> kShift) < src.y + src.h;
+        };
+        int64_t u = 0, v = 0, ue = 0, ve = 0;
+        while (xa <= xb) {
+            fixedAt(xa, u, v);
+            if (inside(u, v)) break;
+            ++xa;
+        }
+        if (xa > xb) continue;
+        while (xb > xa) {
+            ue = u + du * (xb - xa), ve = v + dv * (xb - xa);
+            if (inside(ue, ve)) break;
+            --xb;
+        }
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + xa;
+        for (int n = xb - xa + 1; n > 0; --n, ++out, u += du, v += dv) {
+            const Uint32 s =
+                reinterpret_cast<const Uint32*>(texels + (v >> kShift) * texPitch)[u >> kShift];
+            const uint32_t sa = div255((s >> 24) * ta);
+            if (sa == 0) continue;
+            uint32_t sr = div255(((s >> 16) & 0xFF) * tr), sg = div255(((s >> 8) & 0xFF) * tg),
+                     sb = div255((s & 0xFF) * tb);
+            const Uint32 d = *out;
+            if (sa == 255) {
+                *out = 0xFF000000u | (sr << 16) | (sg << 8) | sb;
+                continue;
+            }
+            sr = div255(sr * sa), sg = div255(sg * sa), sb = div255(sb * sa);
+            const uint32_t keep = 255 - sa;
+            const uint32_t dr = sr + div255(((d >> 16) & 0xFF) * keep), dg = sg + div255(((d >> 8) & 0xFF) * keep),
+                           db = sb + div255((d & 0xFF) * keep), da = sa + div255((d >> 24) * keep);
+            *out = (da << 24) | (dr << 16) | (dg << 8) | db;
+        }
+    }
+}
+
+}  // namespace engine::raster

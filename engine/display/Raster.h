@@ -1,0 +1,27 @@
+#pragma once
+// Pictures drawn straight into a 32-bit surface: a source rectangle of an ARGB picture mapped
+// by an affine transform, sampled at the nearest texel, tinted and blended over what is there
+// (result = source * a + target * (1 - a)). The software renderer's own triangle path does the
+// same per pixel through a generic loop; this one steps the texture coordinates along each
+// row and clips every row's span once, so the inner loop is a plain blend.
+#include <SDL.h>
+
+namespace engine::raster {
+
+// Maps target pixel centres to the picture: texel (u, v) = (ux * x + uy * y + u0, vx * x + vy * y + v0)
+// for the pixel centre (x, y).
+struct Mapping {
+    double ux, uy, u0;
+    double vx, vy, v0;
+};
+
+// True when the target is a surface this module can draw into.
+bool drawable(const SDL_Surface* target);
+
+// Draws the pixels of target inside clip whose centres map into src of picture (ARGB8888),
+// the picture's colours multiplied by tint (alpha included). The target must be drawable
+// and locked.
+void drawPicture(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* picture, const SDL_Rect& src,
+                 const Mapping& map, SDL_Color tint);
+
+}  // namespace engine::raster
