@@ -3,7 +3,7 @@
 #include "Classes/Rewards/LevelScrollView.h"
 #include "QV/Classes/Privacy.h"
 #include "QV/Classes/Screens/AvatarGrid.h"
-#include "app/QV/PopUps/AddChildRun.h"
+#include "app/QV/Classes/PopUps/AddChildRun.h"
 #include "quindarvelAssets/backEnd.h"
 #include "quindarvelAssets/quindarvel.h"
 #include "support/HeadlessApp.h"
