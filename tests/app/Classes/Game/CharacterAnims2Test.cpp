@@ -128,7 +128,7 @@ TEST(CharacterAnims2, TheActivityAndSubjectMenuShowIt) {
     h.advance(600);
     ASSERT_EQ(h.app().scenes().currentName(), "scenelevelmenu");
     EXPECT_NE(h.find("characterSprite"), nullptr);
-    if (const char* dir = std::getenv("PEMDOR_SCREENSHOT_DIR")) {
+    if (const char* dir = std::getenv("PEMDOR_SHOT_DIR")) {
         EXPECT_TRUE(savePicture(h.engine(), std::filesystem::path(dir) / "subject-menu-character.png"));
     }
     ASSERT_TRUE(h.tapNamed("multiply"));

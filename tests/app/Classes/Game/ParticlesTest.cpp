@@ -147,7 +147,7 @@ TEST(Particles, ARightAnswerBurstsOverTheActivity) {
     run.tapBalloon(true);
     run.h.advance(250);
     EXPECT_GE(run.h.engine().stage().findAll("star").size(), 76u);
-    if (const char* dir = std::getenv("PEMDOR_SCREENSHOT_DIR")) {
+    if (const char* dir = std::getenv("PEMDOR_SHOT_DIR")) {
         EXPECT_TRUE(savePicture(run.h.engine(), std::filesystem::path(dir) / "right-answer-burst.png"));
     }
     run.h.advance(300);

@@ -115,7 +115,7 @@ TEST(RewardsPopUp, LeavingTheActivitySceneDuringTheWaitLeavesNothingBehind) {
     auto* sticker = run.h.find("rewardSticker");
     ASSERT_NE(sticker, nullptr);
     run.h.engine().drag(sticker->x, sticker->y, 500, 400);
-    if (const char* dir = std::getenv("PEMDOR_SCREENSHOT_DIR")) {
+    if (const char* dir = std::getenv("PEMDOR_SHOT_DIR")) {
         run.h.advance(300);
         EXPECT_TRUE(savePicture(run.h.engine(), std::filesystem::path(dir) / "reward-sticker-placed.png"));
     }

@@ -8,12 +8,12 @@
 #include <filesystem>
 
 // Every math activity draws with real art: rendering a question mid-way finds every picture it
-// names. With PEMDOR_SCREENSHOT_DIR set, the frames are kept there to be looked at.
+// names. With PEMDOR_SHOT_DIR set, the frames are kept there to be looked at.
 TEST(MathScreens, EveryActivityDrawsWithItsArt) {
     struct Case {
         std::string subject, phase;
     };
-    const char* keep = std::getenv("PEMDOR_SCREENSHOT_DIR");
+    const char* keep = std::getenv("PEMDOR_SHOT_DIR");
     for (auto& c : std::vector<Case>{{"decimalsFractions", "newAddDecimals"},
                                      {"decimalsFractions", "newDecimalLeastGreatest"},
                                      {"decimalsFractions", "newDecimalsToFractions"},
