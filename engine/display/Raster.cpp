@@ -14,6 +14,59 @@ inline uint32_t div255(uint32_t x) { return (x * 0x8081u) >> 23; }
 constexpr int kShift = 16;  // fixed-point bits of the stepped texture coordinates
 constexpr double kOne = 1 << kShift;
 
+// x / 255 rounded down in both 16-bit lanes of x, each lane at most 255 * 255.
+inline uint32_t div255x2(uint32_t x) { return ((x + ((x >> 8) & 0x00FF00FFu) + 0x00010001u) >> 8) & 0x00FF00FFu; }
+
+inline Uint32 texelAt(const Uint8* __restrict texels, int pitch, int64_t u, int64_t v) {
+    return reinterpret_cast<const Uint32*>(texels + (v >> kShift) * pitch)[u >> kShift];
+}
+
+// s (colour already scaled by its alpha sa, alpha byte ignored) over d: s + d * (255 - sa) / 255.
+inline Uint32 over(uint32_t srb, uint32_t sag, uint32_t sa, Uint32 d) {
+    const uint32_t keep = 255 - sa;
+    const uint32_t rb = srb + div255x2((d & 0x00FF00FFu) * keep);
+    const uint32_t ag = sag + div255x2(((d >> 8) & 0x00FF00FFu) * keep);
+    return rb | (ag << 8);
+}
+
+// A span of an untinted, fully opaque piece: clear texels skip, opaque ones copy.
+void spanPlain(Uint32* __restrict out, int n, const Uint8* __restrict texels, int pitch, int64_t u, int64_t v,
+               int64_t du, int64_t dv) {
+    for (; n > 0; --n, ++out, u += du, v += dv) {
+        const Uint32 s = texelAt(texels, pitch, u, v);
+        const uint32_t sa = s >> 24;
+        if (sa == 0) continue;
+        if (sa == 255) {
+            *out = s;
+            continue;
+        }
+        const uint32_t srb = div255x2((s & 0x00FF00FFu) * sa);
+        const uint32_t sag = div255x2((((s >> 8) & 0xFFu) | 0x00FF0000u) * sa);
+        *out = over(srb, sag, sa, *out);
+    }
+}
+
+// A span of a tinted or partly transparent piece.
+void spanTinted(Uint32* __restrict out, int n, const Uint8* __restrict texels, int pitch, int64_t u, int64_t v,
+                int64_t du, int64_t dv, uint32_t tr, uint32_t tg, uint32_t tb, uint32_t ta, bool white) {
+    for (; n > 0; --n, ++out, u += du, v += dv) {
+        const Uint32 s = texelAt(texels, pitch, u, v);
+        if (s < 0x01000000u) continue;  // clear texel
+        const uint32_t sa = div255((s >> 24) * ta);
+        if (sa == 0) continue;
+        uint32_t rb = s & 0x00FF00FFu, g = (s >> 8) & 0xFFu;
+        if (!white) {
+            rb = (div255((rb >> 16) * tr) << 16) | div255((rb & 0xFFu) * tb);
+            g = div255(g * tg);
+        }
+        if (sa == 255) {
+            *out = 0xFF000000u | rb | (g << 8);
+            continue;
+        }
+        *out = over(div255x2(rb * sa), div255x2((g | 0x00FF0000u) * sa), sa, *out);
+    }
+}
+
 // The range of x (real) where lo <= a * x + b < hi, narrowed into [x0, x1].
 void narrow(double a, double b, double lo, double hi, double& x0, double& x1) {
     if (a == 0) {
@@ -41,6 +94,7 @@ void drawPicture(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* p
     if (!SDL_IntersectRect(&area, &clip, &area)) return;
     const double uLo = src.x, uHi = src.x + src.w, vLo = src.y, vHi = src.y + src.h;
     const uint32_t tr = tint.r, tg = tint.g, tb = tint.b, ta = tint.a;
+    const bool white = tr == 255 && tg == 255 && tb == 255;
     const auto* texels = static_cast<const Uint8*>(picture->pixels);
     const int texPitch = picture->pitch;
     const int64_t du = std::llround(map.ux * kOne), dv = std::llround(map.vx * kOne);
@@ -76,25 +130,13 @@ void drawPicture(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* p
             if (inside(ue, ve)) break;
             --xb;
         }
-        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + xa;
-        for (int n = xb - xa + 1; n > 0; --n, ++out, u += du, v += dv) {
-            const Uint32 s =
-                reinterpret_cast<const Uint32*>(texels + (v >> kShift) * texPitch)[u >> kShift];
-            const uint32_t sa = div255((s >> 24) * ta);
-            if (sa == 0) continue;
-            uint32_t sr = div255(((s >> 16) & 0xFF) * tr), sg = div255(((s >> 8) & 0xFF) * tg),
-                     sb = div255((s & 0xFF) * tb);
-            const Uint32 d = *out;
-            if (sa == 255) {
-                *out = 0xFF000000u | (sr << 16) | (sg << 8) | sb;
-                continue;
-            }
-            sr = div255(sr * sa), sg = div255(sg * sa), sb = div255(sb * sa);
-            const uint32_t keep = 255 - sa;
-            const uint32_t dr = sr + div255(((d >> 16) & 0xFF) * keep), dg = sg + div255(((d >> 8) & 0xFF) * keep),
-                           db = sb + div255((d & 0xFF) * keep), da = sa + div255((d >> 24) * keep);
-            *out = (da << 24) | (dr << 16) | (dg << 8) | db;
-        }
+        Uint32* __restrict out =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + xa;
+        const int n = xb - xa + 1;
+        if (white && ta == 255)
+            spanPlain(out, n, texels, texPitch, u, v, du, dv);
+        else
+            spanTinted(out, n, texels, texPitch, u, v, du, dv, tr, tg, tb, ta, white);
     }
 }
 
