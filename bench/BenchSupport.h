@@ -1,8 +1,10 @@
 #pragma once
-// What the benchmarks share: a fresh documents folder per app and the options of a headless app.
+// What the benchmarks share: a fresh documents folder per app, the options of a headless app and
+// the process's resident memory.
 #include "App.h"
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -13,6 +15,15 @@ inline std::filesystem::path freshFolder() {
     auto p = std::filesystem::temp_directory_path() / ("pemdor-bench-" + std::to_string(rng()));
     std::filesystem::create_directories(p);
     return p;
+}
+
+// The process's resident memory in KB, from /proc (0 where it cannot be read).
+inline long residentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
 }
 
 inline AppOptions headless(const std::filesystem::path& docs, uint32_t seed = 7) {

@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 namespace {
@@ -31,14 +30,6 @@ struct BenchGame : bench::BenchApp {
 
 };
 
-long residentKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return 0;
-}
-
 }  // namespace
 
 static void BM_MultiplySceneFrame(benchmark::State& state) {
@@ -53,7 +44,7 @@ BENCHMARK(BM_MultiplySceneFrame)->Unit(benchmark::kMillisecond);
 static void BM_OneQuestion(benchmark::State& state) {
     BenchGame g;
     g.app->engine().log().setEcho(false);
-    long before = residentKb();
+    long before = bench::residentKb();
     for (auto _ : state) {
         auto* q = g.question();
         if (!q) {
@@ -67,7 +58,7 @@ static void BM_OneQuestion(benchmark::State& state) {
         g.app->engine().advance(1520);
         g.app->engine().log().clear();
     }
-    state.counters["rss_growth_kb"] = static_cast<double>(residentKb() - before);
+    state.counters["rss_growth_kb"] = static_cast<double>(bench::residentKb() - before);
 }
 BENCHMARK(BM_OneQuestion)->Unit(benchmark::kMillisecond)->Iterations(1000);
 

@@ -1,6 +1,7 @@
 // What a window run costs before its first frame, on a real X display (skipped without one):
 // the GL probe that tells a GPU from a CPU rasteriser (only asked where a graphics device
 // exists), and opening the window with the renderer the machine gets.
+#include "BenchSupport.h"
 #include "engine/backend/sdl/RendererChoice.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/platform/Log.h"
@@ -9,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -21,26 +21,18 @@ bool haveDisplay(benchmark::State& state) {
     return false;
 }
 
-long residentKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return 0;
-}
-
 }  // namespace
 
 static void BM_GlRendererProbe(benchmark::State& state) {
     if (!haveDisplay(state)) return;
     auto facts = engine::rendererFactsOfThisMachine();
-    long before = residentKb();
+    long before = bench::residentKb();
     std::string name;
     for (auto _ : state) {
         auto gl = facts.glRenderer();
         name = gl.value_or("none");
     }
-    state.counters["rss_added_kb"] = static_cast<double>(residentKb() - before);
+    state.counters["rss_added_kb"] = static_cast<double>(bench::residentKb() - before);
     state.SetLabel(name);
 }
 BENCHMARK(BM_GlRendererProbe)->Unit(benchmark::kMillisecond)->Iterations(5);
