@@ -4,6 +4,7 @@
 #include "engine/core/Video.h"
 #include "engine/display/Painter.h"
 #include "support/TempDir.h"
+#include "engine/backend/sdl/DisplayTest.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -36,16 +37,8 @@ private:
     std::optional<std::string> old_;
 };
 
-class SdlRendererTest : public ::testing::Test {
+class SdlRendererTest : public DisplayTest {
 protected:
-    static void SetUpTestSuite() {
-        const char* display = std::getenv("DISPLAY");
-        if (display && *display) SDL_InitSubSystem(SDL_INIT_VIDEO);
-    }
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "no display to open a window on";
-    }
     std::unique_ptr<Engine> openWindow() {
         EngineOptions o;
         o.headless = false;

@@ -6,6 +6,7 @@
 #include "engine/core/Video.h"
 #include "support/TempDir.h"
 #include "support/Picture.h"
+#include "engine/backend/sdl/DisplayTest.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -22,21 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SdlWindowSmokeTest : public ::testing::Test {
+class SdlWindowSmokeTest : public DisplayTest {
 protected:
-    // The video subsystem stays up for the whole run: opening and closing it for every test
-    // would load and unload the GL driver each time, and the driver's own leftovers would then
-    // be reported from unloaded libraries that no suppression can name.
-    static void SetUpTestSuite() {
-        const char* display = std::getenv("DISPLAY");
-        if (display && *display) SDL_InitSubSystem(SDL_INIT_VIDEO);
-    }
-
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "no display to open a window on";
-    }
-
     std::unique_ptr<Engine> openWindow(int w = 640, int h = 480, long quitAfterMs = -1, fs::path lastFrame = {}) {
         EngineOptions o;
         o.quitAfterMs = quitAfterMs;
