@@ -3,6 +3,27 @@
 // (start phase, subject, exercise code, group, grade, report row, voice phase and clips).
 // The controller sets the activities up in row order and draws them by subject; the subject
 // menu, the weekly report's tables and the voice prompts read the same rows.
+//
+// Adding an activity touches these places and no others:
+//  - its row in activityTable() (ActivityTable.cpp), with its header included there; the row's
+//    place is its place in the set-up order and in its subject's draw;
+//  - its file pair under app/Classes/Game/ by its module name, a GameActivity (or one of the
+//    shared bases) built from activityRow<Its class>(); the build picks the pair up by itself;
+//  - its clips, one line each in assets/voice/clips.tsv (the build speaks every line);
+//  - a rule in Utils/VoicePrompts when its prompt depends on the question's values, named in
+//    the row's voiceRule instead of clips; a row that shares another's voice phase shares
+//    its clips or rule too, as the first such row's are the ones played;
+//  - for a group the report does not know yet, QV/Academics: its category in
+//    mainQuestionCategories (and the array's size in Academics.h); the report's activity rows
+//    come from reportCode and reportName by themselves;
+//  - for a new subject, its row in subjectTable() (ActivityTable.cpp: its key, its place on
+//    the subject menu and a mixedDraw number, the numbers running 1 to the number of
+//    subjects) and its button art, assets/images/levelmenu/<image>.svg;
+//  - any new pictures it draws: an SVG under assets/images/ or a line of assets/emoji.txt;
+//  - its test, and the tests that hold these tables' values as written: ActivityTableTest
+//    (code, group, report row; for a subject, the mixed order), ControllerTest (a subject's
+//    activities), ClipTableTest (the values a question-built prompt is asked with) and, for a
+//    subject, the subjects ScriptedRunTest plays.
 #include "Classes/Game/GameActivity.h"
 #include "Classes/Utils/VoicePrompts.h"
 

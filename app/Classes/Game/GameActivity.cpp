@@ -36,6 +36,8 @@ void GameActivity::onGameState(const engine::Event& e) {
 }
 
 void GameActivity::teardown() {
+    releasePieces();
+    choiceLive_.clear();
     cancelTimersAndTweens();
     finishTimer_ = {};
     clearGroup();
@@ -71,12 +73,33 @@ void GameActivity::sendApp(const std::string& phase, engine::Json fields) {
     app_.app.dispatch("onGameState", phase, std::move(fields));
 }
 
-void GameActivity::wrongDrop(const std::vector<engine::DisplayPtr>& pieces) {
+void GameActivity::wrongDrop(const std::vector<engine::DisplayPtr>& pieces, double fadeTo) {
     for (auto& p : pieces) {
         app_.transitions().cancelObject(p.get());  // the drop replaces any movement under way
         tween(p, {.y = 1.2 * app_.screen.dH}, {.time = 400, .easing = engine::easing::inExpo});
-        tween(p, {.alpha = 0.3}, {.time = 400});
+        tween(p, {.alpha = fadeTo}, {.time = 400});
     }
+}
+
+void GameActivity::bob(const engine::DisplayPtr& piece, int times) {
+    app_.timers().every(
+        150,
+        [this, piece] {
+            auto& tr = app_.transitions();
+            tr.by(piece, {.y = 5.0}, {.time = 50, .owner = this});
+            tr.by(piece, {.y = -10.0}, {.time = 50, .delay = 50, .owner = this});
+            tr.by(piece, {.y = 5.0}, {.time = 50, .delay = 100, .owner = this});
+        },
+        times, this);
+}
+
+void GameActivity::armChoices(int n) { choiceLive_.assign(n, true); }
+
+bool GameActivity::takeChoice(int slot) {
+    if (state_ != State::Asking || slot < 1 || slot > static_cast<int>(choiceLive_.size()) || !choiceLive_[slot - 1])
+        return false;
+    choiceLive_[slot - 1] = false;
+    return true;
 }
 
 void GameActivity::finishAfter(double ms) {

@@ -46,16 +46,29 @@ protected:
     void sendTitle(const std::string& text, const std::string& place = "");
     void sendScene(const std::string& phase, engine::Json fields = engine::Json::object());
     void sendApp(const std::string& phase, engine::Json fields = engine::Json::object());
-    // The common wrong feedback: the pieces fall below the screen and fade.
-    void wrongDrop(const std::vector<engine::DisplayPtr>& pieces);
+    // The common wrong feedback: the pieces fall to 1.2 screen heights and fade to fadeTo.
+    // A group drawn at its own origin falls with them, the same distance.
+    void wrongDrop(const std::vector<engine::DisplayPtr>& pieces, double fadeTo = 0.3);
+    // The right-answer bob: every 150 ms the piece dips 5, rises 10 and dips 5 again, times
+    // times, ending where it began.
+    void bob(const engine::DisplayPtr& piece, int times);
+    // The question's choices take one tap each: arms slots 1 to n of a new question.
+    void armChoices(int n);
+    // Whether a tap on slot is judged: once per slot, and only while the question asks. The
+    // slot is spent by the call.
+    bool takeChoice(int slot);
     // Runs cleanUp after ms, cancelled by cleanUp and leaveScene.
     void finishAfter(double ms);
+    // Lets go of what the member holds of the question, before the teardown replaces the
+    // group, so no piece of it lives on.
+    virtual void releasePieces() {}
     void teardown();
 
     State state_ = State::Idle;
     engine::TimerHandle finishTimer_;
 
 private:
+    std::vector<bool> choiceLive_;
     std::string startPhase_, exerciseId_, exerciseGroup_, exerciseGrade_ = "3", voicePhase_;
 };
 

@@ -46,7 +46,7 @@ void Spelling::startGame() {
     play->xScale = play->yScale = 0.6;
     play->name = "spellingPlay";
     play->onTap([this](const engine::TouchEvent&) {
-        sendApp("onBeginSpellTheWord", {{"word", word_}});
+        sendApp(voicePhase(), {{"word", word_}});
         return true;
     });
     // A press on the button is the button's: a letter lying beneath it is not picked up.
@@ -54,7 +54,7 @@ void Spelling::startGame() {
 
     createAnswerWord();
     createRandomLetters();
-    sendApp("onBeginSpellTheWord", {{"word", word_}});
+    sendApp(voicePhase(), {{"word", word_}});
     sendTitle("Spelling");
 }
 

@@ -1,8 +1,7 @@
 #include "Classes/Game/Math/Balloons.h"
 
 #include "App.h"
-
-#include <algorithm>
+#include "Classes/Game/Math/Choices.h"
 
 namespace Classes::Game::Math {
 
@@ -21,18 +20,7 @@ void Balloons::start() {
 
 void Balloons::drawChoices() {
     positionOfAnswer = app_.randomInt(1, 7);
-    int right = rightValue();
-    for (int slot = 1; slot <= 7; ++slot) {
-        if (slot == positionOfAnswer) {
-            choices[slot - 1] = right;
-            continue;
-        }
-        int v;
-        do {
-            v = app_.randomInt(1, 10000);
-        } while (v == right || std::find(choices.begin(), choices.end(), v) != choices.end());
-        choices[slot - 1] = v;
-    }
+    fillChoices(choices, rightValue(), positionOfAnswer, [this] { return app_.randomInt(1, 10000); });
 }
 
 void Balloons::questionLine(const std::string& text, double size, double y) {
@@ -45,7 +33,7 @@ void Balloons::createBalloons() {
     const double W = app_.screen.dW, H = app_.screen.dH;
     balloons_.clear();
     balloonsText_.clear();
-    live_.fill(true);
+    armChoices(7);
     for (int i = 1; i <= 7; ++i) {
         auto balloon = engine::newImage(group.get(), "images/objects/bubble4.png", 0.5 * W, 1.2 * H, 200, 200);
         balloon->name = "balloon" + std::to_string(i);
@@ -69,8 +57,7 @@ void Balloons::createBalloons() {
 
 void Balloons::tap(int slot) {
     // Once the question is answered, or for a balloon already judged, a tap does nothing.
-    if (state_ != State::Asking || !live_[slot - 1]) return;
-    live_[slot - 1] = false;
+    if (!takeChoice(slot)) return;
     bool right = slot == positionOfAnswer;
     verdict(right, slot);
     if (right) sendScene("particles", {{"x", 0.5 * app_.screen.dW}, {"y", 0.5 * app_.screen.dH}});

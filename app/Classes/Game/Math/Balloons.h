@@ -42,7 +42,6 @@ protected:
 
     BalloonLook look_;
     std::vector<engine::DisplayPtr> balloons_, balloonsText_;
-    std::array<bool, 7> live_{};
 };
 
 }  // namespace Classes::Game::Math

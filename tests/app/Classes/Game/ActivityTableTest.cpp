@@ -126,6 +126,8 @@ TEST(ActivityTable, SubjectsAreTheMenusAndTheMixedRunsNumbers) {
 }
 
 // Every voice phase of a row has its prompt, and its first clip is a question of the clip table.
+// The prompt of a phase is built from the first row that sends it, so every later row sending
+// the same phase must name the same rule and list the same clips, or its own would never sound.
 TEST(ActivityTable, EveryActivitysVoicePhaseHasItsPrompt) {
     for (const auto& row : activityTable()) {
         ASSERT_TRUE(*row.voicePhase) << row.startPhase;
@@ -133,6 +135,12 @@ TEST(ActivityTable, EveryActivitysVoicePhaseHasItsPrompt) {
         const auto* first = Classes::Game::rowWithVoicePhase(row.voicePhase);
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->voiceRule, row.voiceRule) << row.startPhase << " shares " << row.voicePhase << " with another rule";
+        auto clipsOf = [](const Classes::Game::ActivityRow& r) {
+            Pairs out;
+            for (const auto& c : r.clips) out.emplace_back(c.handle, c.clip);
+            return out;
+        };
+        EXPECT_EQ(clipsOf(*first), clipsOf(row)) << row.startPhase << " shares " << row.voicePhase << " with other clips";
     }
     auto p = Classes::Utils::voicePrompt(engine::Event("onGameState", "onLength"));
     ASSERT_TRUE(p);

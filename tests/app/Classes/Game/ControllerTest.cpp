@@ -1,7 +1,9 @@
+#include "Classes/Game/ActivityTable.h"
 #include "support/GameRun.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -37,7 +39,23 @@ TEST(Controller, SubjectTableDrawsOnlyTheSubjectsActivities) {
     }
 }
 
+// The mixed draw picks a subject, one as likely as another, then one of its activities, one as
+// likely as another: each activity's chance follows from the subject table and the rows.
 TEST(Controller, MixedDrawHasTheTablesChances) {
+    using Classes::Game::startPhasesOf;
+    using Classes::Game::subjectTable;
+    std::map<std::string, double> chance;
+    for (const auto& s : subjectTable()) {
+        const auto phases = startPhasesOf(s.key);
+        for (const auto& phase : phases) chance[phase] = 1.0 / subjectTable().size() / phases.size();
+    }
+    // The chances the tables must give.
+    const std::pair<const char*, double> stated[] = {
+        {"newMultiply", 1 / 10.0}, {"newSpelling", 1 / 10.0},     {"newTensesWords", 1 / 20.0},
+        {"newAddDecimals", 1 / 40.0}, {"newVolume", 1 / 30.0}, {"newArea", 1 / 80.0},
+    };
+    for (const auto& [phase, p] : stated) EXPECT_DOUBLE_EQ(chance[phase], p) << phase;
+
     GameRun run;
     run.enter("multiply");
     auto* c = run.controller();
@@ -47,12 +65,12 @@ TEST(Controller, MixedDrawHasTheTablesChances) {
         n.clear();
         for (int i = 0; i < draws; ++i) ++n[c->subjectDraw(training)];
         EXPECT_EQ(n.count("newLength"), 0u);
-        EXPECT_EQ(n.size(), 23u) << training;
-        EXPECT_NEAR(n["newMultiply"] / double(draws), 0.1, 0.01) << training;
-        EXPECT_NEAR(n["newSpelling"] / double(draws), 0.1, 0.01) << training;
-        EXPECT_NEAR(n["newTensesWords"] / double(draws), 0.05, 0.007) << training;
-        EXPECT_NEAR(n["newVolume"] / double(draws), 1 / 30.0, 0.006) << training;
-        EXPECT_NEAR(n["newArea"] / double(draws), 1 / 80.0, 0.004) << training;
+        EXPECT_EQ(n.size(), chance.size()) << training;
+        for (const auto& [phase, p] : chance) {
+            // Five standard deviations of the share over this many draws.
+            const double spread = 5 * std::sqrt(p * (1 - p) / draws);
+            EXPECT_NEAR(n[phase] / double(draws), p, spread) << training << " " << phase;
+        }
     }
 }
 
@@ -62,8 +80,9 @@ TEST(Controller, OnlyActivitiesThatAreBuiltAreEverStarted) {
     auto* c = run.controller();
     std::set<std::string> built;
     for (auto& a : c->activities()) built.insert(a->startPhase());
-    for (const char* training : {"sentenceJumble", "partsOfSpeech", "syllables", "spelling", "grammarAndTense", "multiply",
-                                 "divide", "geometry", "decimalsFractions", "measurement", "playAll"})
+    std::vector<std::string> trainings = {"playAll"};
+    for (const auto& s : Classes::Game::subjectTable()) trainings.emplace_back(s.key);
+    for (const auto& training : trainings)
         for (int i = 0; i < 200; ++i) {
             std::string phase = c->drawStartPhase(training);
             EXPECT_TRUE(built.count(phase)) << training << " drew " << phase;

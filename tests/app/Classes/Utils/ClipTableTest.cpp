@@ -1,3 +1,4 @@
+#include "Classes/Game/ActivityTable.h"
 #include "Classes/Game/Words.h"
 #include "Classes/Utils/VoicePrompts.h"
 #include "engine/audio/ClipInfo.h"
@@ -5,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <set>
 
 namespace {
@@ -17,8 +20,68 @@ std::set<std::string> tableFiles() {
     return files;
 }
 
-// Every clip file the sound player and the prompts can ask for, over every value the
-// activities send.
+using Ask = std::function<void(engine::Json)>;
+
+// The values the activities send with each voice phase whose clips its rule builds from them:
+// every value each can send.
+const std::map<std::string, std::function<void(const Ask&)>>& valuesOfRuleBuiltPhases() {
+    static const std::map<std::string, std::function<void(const Ask&)>> kValues = {
+        {"onGrammar",
+         [](const Ask& ask) {
+             for (auto k : {"verb", "noun", "preposition", "adjective", "adverb"}) ask({{"question", k}});
+         }},
+        {"onTensens",
+         [](const Ask& ask) {
+             ask({{"type", "sentences"}});
+             for (auto w : {"past", "present", "future"}) ask({{"type", "word"}, {"word", w}});
+         }},
+        {"onAddDecimals",
+         [](const Ask& ask) {
+             for (int a = 1; a <= 99; ++a)
+                 for (int b = 1; b <= 99; b += 7) ask({{"numberOne", a / 100.0}, {"numberTwo", b / 100.0}});
+         }},
+        {"onVolume",
+         [](const Ask& ask) {
+             for (int h = 1; h <= 10; ++h) ask({{"number", h / 2.0}});
+         }},
+        {"onFahrenheit",
+         [](const Ask& ask) {
+             for (int t = -40; t <= 212; ++t)
+                 for (auto u : {"celcius", "fahrenheit"}) ask({{"temp", u}, {"number", t}});
+         }},
+        {"onDecimaltoFraction",
+         [](const Ask& ask) {
+             for (int k = 1; k <= 99; ++k) {
+                 char text[8];
+                 std::snprintf(text, sizeof text, "0.%02d", k);
+                 ask({{"number", text}});
+             }
+         }},
+        {"onFractionToDecimal",
+         [](const Ask& ask) {
+             for (int d = 2; d <= 5; ++d)
+                 for (int n = 1; n < d; ++n) ask({{"Nume", n}, {"Dome", d}});
+         }},
+        {"onDecimalFraction",
+         [](const Ask& ask) {
+             for (auto t : {"greatest", "least"}) ask({{"math", "decimalLeastGreate"}, {"type", t}});
+         }},
+        {"onGeometry",
+         [](const Ask& ask) {
+             for (auto m : {"erea", "perimeter"})
+                 for (auto t : {"smallest", "greatest"}) ask({{"math", m}, {"type", t}});
+             for (auto m : {"angle", "areaShape", "rectangle", "square", "parimeterShape"}) ask({{"math", m}});
+         }},
+        {"onBeginSpellTheWord",
+         [](const Ask& ask) {
+             for (auto& w : Classes::Game::Words::get().spelling) ask({{"word", w}});
+         }},
+    };
+    return kValues;
+}
+
+// Every clip file the sound player and the prompts can ask for: the clips each activity's row
+// lists, its phase's prompt over every value it sends, and the prompts of the app's own phases.
 std::set<std::string> everyClipAskedFor() {
     std::set<std::string> files;
     auto add = [&](const std::string& phase, engine::Json fields) {
@@ -29,33 +92,24 @@ std::set<std::string> everyClipAskedFor() {
     for (int n = 1; n <= 8; ++n) files.insert("media/audio/positive/positive-" + std::to_string(n) + ".mp3");
     for (int n = 1; n <= 6; ++n) files.insert("media/audio/negative/negative-" + std::to_string(n) + ".mp3");
     for (auto f : {"fx/wrong", "fx/correct", "popbutton", "funny-farm"}) files.insert(Classes::Utils::clipFile(f));
-    for (auto k : {"verb", "noun", "preposition", "adjective", "adverb"}) add("onGrammar", {{"question", k}});
-    for (auto p : {"onCompleteSentence", "onSyllables", "onMultiplySolve", "onDivideSolve", "onLength",
-                   "onPickAReward", "clickRight"})
-        add(p, engine::Json::object());
-    add("onTensens", {{"type", "sentences"}});
-    for (auto w : {"past", "present", "future"}) add("onTensens", {{"type", "words"}, {"word", w}});
-    for (int a = 1; a <= 99; ++a)
-        for (int b = 1; b <= 99; b += 7) add("onAddDecimals", {{"numberOne", a / 100.0}, {"numberTwo", b / 100.0}});
-    for (int h = 1; h <= 10; ++h) add("onVolume", {{"number", h / 2.0}});
-    for (int t = -40; t <= 212; ++t)
-        for (auto u : {"celcius", "fahrenheit"}) add("onFahrenheit", {{"temp", u}, {"number", t}});
-    for (int k = 1; k <= 99; ++k) {
-        char text[8];
-        std::snprintf(text, sizeof text, "0.%02d", k);
-        add("onDecimaltoFraction", {{"number", text}});
+    std::set<std::string> asked;
+    for (const auto& row : Classes::Game::activityTable()) {
+        for (const auto& c : row.clips) files.insert(Classes::Utils::clipFile(c.clip));
+        if (!asked.insert(row.voicePhase).second) continue;
+        if (!row.voiceRule) {
+            add(row.voicePhase, engine::Json::object());
+            continue;
+        }
+        auto values = valuesOfRuleBuiltPhases().find(row.voicePhase);
+        if (values == valuesOfRuleBuiltPhases().end()) {
+            ADD_FAILURE() << row.voicePhase << " builds its clips from values this test does not send";
+            continue;
+        }
+        values->second([&](engine::Json fields) { add(row.voicePhase, std::move(fields)); });
     }
-    for (int d = 2; d <= 5; ++d)
-        for (int n = 1; n < d; ++n) add("onFractionToDecimal", {{"Nume", n}, {"Dome", d}});
-    for (auto t : {"greatest", "least"}) add("onDecimalFraction", {{"math", "decimalLeastGreate"}, {"type", t}});
-    for (auto m : {"erea", "perimeter"})
-        for (auto t : {"smallest", "greatest"}) add("onGeometry", {{"math", m}, {"type", t}});
-    for (auto m : {"angle", "areaShape", "rectangle", "square", "parimeterShape"}) add("onGeometry", {{"math", m}});
+    for (auto p : {"onPickAReward", "clickRight"}) add(p, engine::Json::object());
     for (char c = 'a'; c <= 'z'; ++c) add("onLetter", {{"letter", std::string(1, c)}});
-    for (auto& w : Classes::Game::Words::get().spelling) {
-        add("spellingWord", {{"word", w}});
-        add("onBeginSpellTheWord", {{"word", w}});
-    }
+    for (auto& w : Classes::Game::Words::get().spelling) add("spellingWord", {{"word", w}});
     return files;
 }
 

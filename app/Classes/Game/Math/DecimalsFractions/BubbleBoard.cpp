@@ -28,7 +28,7 @@ void BubbleBoard::createOptions() {
     options.clear();
     optionsText.clear();
     optionsObject.clear();
-    live_.fill(true);
+    armChoices(4);
     popped_ = 0;
     for (int i = 1; i <= 4; ++i) {
         engine::Point c = slotCentre(app_, i);
@@ -78,8 +78,7 @@ std::vector<engine::DisplayPtr> BubbleBoard::piecesOf(int slot, bool withBubble)
 
 void BubbleBoard::tap(int slot) {
     // After the right answer, and for a bubble already judged or not yet grown, a tap does nothing.
-    if (state_ != State::Asking || !live_[slot - 1] || options[slot - 1]->xScale <= 0) return;
-    live_[slot - 1] = false;
+    if (state_ != State::Asking || options[slot - 1]->xScale <= 0 || !takeChoice(slot)) return;
     verdict(slot == positionOfAnswer, slot);
 }
 
@@ -124,16 +123,6 @@ void BubbleBoard::releasePieces() {
     optionsText.clear();
     optionsObject.clear();
     appearTimer = {};
-}
-
-void BubbleBoard::cleanUp() {
-    releasePieces();
-    GameActivity::cleanUp();
-}
-
-void BubbleBoard::leaveScene() {
-    releasePieces();
-    GameActivity::leaveScene();
 }
 
 }  // namespace Classes::Game::Math::DecimalsFractions

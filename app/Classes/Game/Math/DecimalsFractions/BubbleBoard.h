@@ -28,16 +28,13 @@ public:
     void createOptions();
     void tap(int slot);
     void verdict(bool right, int slot);
-    // Both let go of the question's pieces before the group goes, so nothing of it lives on.
-    void cleanUp() override;
-    void leaveScene() override;
 
     int positionOfAnswer = 1;
     // Centres of the four bubbles.
     static engine::Point slotCentre(App& app, int slot);
 
 protected:
-    void releasePieces();
+    void releasePieces() override;
     virtual void drawValues() = 0;
     virtual void createInstruction() = 0;
     virtual void drawExtras() {}
@@ -50,7 +47,6 @@ protected:
     BubbleLook look_;
     std::vector<engine::DisplayPtr> options, optionsText;
     std::vector<engine::GroupPtr> optionsObject;  // one pie group per slot, or empty
-    std::array<bool, 4> live_{};
     engine::TimerHandle appearTimer;
     int popped_ = 0;
 };

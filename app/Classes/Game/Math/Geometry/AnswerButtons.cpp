@@ -12,7 +12,7 @@ void AnswerButtons::createButtons(const std::vector<std::string>& labels, const 
     const double y = 0.775 * app_.screen.dH;
     options.clear();
     optionsText.clear();
-    live_.assign(labels.size(), true);
+    armChoices(static_cast<int>(labels.size()));
     for (size_t i = 0; i < labels.size(); ++i) {
         int slot = static_cast<int>(i) + 1;
         auto button = engine::newImage(group.get(), "images/gamescreen/rect-btn.png", xs[i], y, 250, 150);
@@ -33,8 +33,7 @@ void AnswerButtons::createButtons(const std::vector<std::string>& labels, const 
 
 void AnswerButtons::tap(int slot) {
     // Once the right answer is given, or for a button already judged, a tap does nothing.
-    if (state_ != State::Asking || !live_[slot - 1]) return;
-    live_[slot - 1] = false;
+    if (!takeChoice(slot)) return;
     bool right = slot == positionOfAnswer;
     verdict(right, slot);
     if (right) {
@@ -52,33 +51,13 @@ void AnswerButtons::verdict(bool right, int slot) {
     }
     sendVerdict(true);
     tween(button, {.rotation = 1080.0}, {.time = 500});
-    // Five bobs: down 5, up 10, down 5, each cycle ending where it began.
-    app_.timers().every(
-        150,
-        [this, button] {
-            auto& tr = app_.transitions();
-            tr.by(button, {.y = 5.0}, {.time = 50, .owner = this});
-            tr.by(button, {.y = -10.0}, {.time = 50, .delay = 50, .owner = this});
-            tr.by(button, {.y = 5.0}, {.time = 50, .delay = 100, .owner = this});
-        },
-        5, this);
+    bob(button, 5);
     finishAfter(1500);
 }
 
 void AnswerButtons::releasePieces() {
     options.clear();
     optionsText.clear();
-    live_.clear();
-}
-
-void AnswerButtons::cleanUp() {
-    releasePieces();
-    GameActivity::cleanUp();
-}
-
-void AnswerButtons::leaveScene() {
-    releasePieces();
-    GameActivity::leaveScene();
 }
 
 }  // namespace Classes::Game::Math::Geometry

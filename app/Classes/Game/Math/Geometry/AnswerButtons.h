@@ -14,19 +14,15 @@ public:
 
     void tap(int slot);
     void verdict(bool right, int slot);
-    // Both let go of the question's pieces before the group goes, so nothing of it lives on.
-    void cleanUp() override;
-    void leaveScene() override;
 
     int positionOfAnswer = 1;
 
 protected:
-    void releasePieces();
+    void releasePieces() override;
     // One button per label, centred at (xs[i], 0.775·H), 200 x 90 on screen, white label.
     void createButtons(const std::vector<std::string>& labels, const std::vector<double>& xs, double labelSize);
 
     std::vector<engine::DisplayPtr> options, optionsText;
-    std::vector<bool> live_;
 };
 
 // Fill colours of squares and rectangles, and of triangles and pentagons.

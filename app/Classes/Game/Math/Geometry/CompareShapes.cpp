@@ -37,6 +37,7 @@ void CompareShapes::start() {
     positionOfAnswer = static_cast<int>(it - choices.begin()) + 1;
     plainText(group.get(), std::string("Which shape has the ") + typeName[type - 1] + " " + look_.measureWord + "?",
               look_.questionSize, 0.5 * app_.screen.dW, 0.18 * app_.screen.dH, "questionText");
+    armChoices(static_cast<int>(objects.size()));
     for (auto& o : objects) {
         int slot = o.id;
         o.shape->onTap([this, slot](const engine::TouchEvent&) {
@@ -118,8 +119,7 @@ void CompareShapes::createShapeFour() {
 
 void CompareShapes::tap(int slot) {
     // Once the right answer is given, or for a shape already judged, a tap does nothing.
-    if (state_ != State::Asking || slot > static_cast<int>(objects.size()) || !objects[slot - 1].live) return;
-    objects[slot - 1].live = false;
+    if (!takeChoice(slot)) return;
     bool right = slot == positionOfAnswer;
     verdict(right, slot);
     if (right) {
@@ -138,31 +138,12 @@ void CompareShapes::verdict(bool right, int slot) {
         return;
     }
     sendVerdict(true);
-    auto shape = o.shape;
-    app_.timers().every(
-        150,
-        [this, shape] {
-            auto& tr = app_.transitions();
-            tr.by(shape, {.y = 5.0}, {.time = 50, .owner = this});
-            tr.by(shape, {.y = -10.0}, {.time = 50, .delay = 50, .owner = this});
-            tr.by(shape, {.y = 5.0}, {.time = 50, .delay = 100, .owner = this});
-        },
-        4, this);
+    bob(o.shape, 4);
     finishAfter(1500);
 }
 
 void CompareShapes::releasePieces() {
     objects.clear();
-}
-
-void CompareShapes::cleanUp() {
-    releasePieces();
-    GameActivity::cleanUp();
-}
-
-void CompareShapes::leaveScene() {
-    releasePieces();
-    GameActivity::leaveScene();
 }
 
 }  // namespace Classes::Game::Math::Geometry

@@ -25,9 +25,6 @@ public:
     void start() override;
     void tap(int slot);
     void verdict(bool right, int slot);
-    // Both let go of the question's pieces before the group goes, so nothing of it lives on.
-    void cleanUp() override;
-    void leaveScene() override;
 
     static constexpr const char* typeName[2] = {"greatest", "smallest"};
     int type = 1;
@@ -40,14 +37,13 @@ public:
         int id = 0, shapeNum = 0;
         std::vector<int> sides;                   // the numbers written on it
         std::vector<engine::DisplayPtr> labels;  // object1 to object5
-        bool live = true;
     };
     std::vector<Shape> objects;
 
     static engine::Point slotCentre(App& app, int slot);
 
 protected:
-    void releasePieces();
+    void releasePieces() override;
     void createShapeOne();
     void createShapeTwo();
     void createShapeThree();

@@ -144,14 +144,4 @@ void Length::releasePieces() {
     ruler.reset();
 }
 
-void Length::cleanUp() {
-    releasePieces();
-    GameActivity::cleanUp();
-}
-
-void Length::leaveScene() {
-    releasePieces();
-    GameActivity::leaveScene();
-}
-
 }  // namespace Classes::Game::Math::Measurement

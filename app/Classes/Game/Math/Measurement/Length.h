@@ -13,9 +13,6 @@ public:
     explicit Length(App& app);
 
     void start() override;
-    // Both let go of the question's pieces before the group goes, so nothing of it lives on.
-    void cleanUp() override;
-    void leaveScene() override;
 
     static constexpr double kUnitsPerInch = 65;
     int chosenValue = 1;
@@ -34,7 +31,7 @@ public:
     engine::DisplayPtr trash, ruler;
 
 protected:
-    void releasePieces();
+    void releasePieces() override;
     void createInstruction();
     void createBlocks(double x, double y, int length, int id);
     void createRuler();

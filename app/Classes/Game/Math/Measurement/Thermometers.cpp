@@ -1,6 +1,7 @@
 #include "Classes/Game/Math/Measurement/Thermometers.h"
 
 #include "App.h"
+#include "Classes/Game/Math/Choices.h"
 #include "Classes/Game/Math/MathText.h"
 
 #include <algorithm>
@@ -22,26 +23,11 @@ void Thermometers::start() {
     randomNum = app_.randomInt(1, 20);
     answer = scale_.measurements[randomNum - 1];
     positionOfAnswer = app_.randomInt(1, 3);
-    choices.fill(0);
-    for (int i = 1; i <= 3; ++i) {
-        if (i == positionOfAnswer) {
-            choices[i - 1] = answer;
-            continue;
-        }
-        int v;
-        bool taken;
-        do {
-            v = scale_.measurements[app_.randomInt(1, 20) - 1];
-            // 0 is a reading like any other, so slots not yet placed are left out of the check.
-            taken = v == answer;
-            for (int j = 1; j < i && !taken; ++j) taken = choices[j - 1] == v;
-        } while (taken);
-        choices[i - 1] = v;
-    }
+    fillChoices(choices, answer, positionOfAnswer, [this] { return scale_.measurements[app_.randomInt(1, 20) - 1]; });
     createInstruction();
     images_.clear();
     columns_.clear();
-    live_.fill(true);
+    armChoices(3);
     for (int i = 1; i <= 3; ++i) createThermometers(0.25 * i * W, 0.575 * H, choices[i - 1], i);
     sendTitle("Tap the correct answer");
 }
@@ -73,8 +59,7 @@ void Thermometers::createThermometers(double x, double y, int reading, int id) {
 
 void Thermometers::tap(int id, double tapX) {
     // Once the right answer is given, or for a thermometer already judged, a tap does nothing.
-    if (state_ != State::Asking || !live_[id - 1]) return;
-    live_[id - 1] = false;
+    if (!takeChoice(id)) return;
     bool right = id == positionOfAnswer;
     verdict(right, id);
     if (right) sendScene("particles", {{"x", tapX}, {"y", 0.5 * app_.screen.dH}});
@@ -87,25 +72,13 @@ void Thermometers::verdict(bool right, int id) {
         return;
     }
     sendVerdict(false);
-    for (auto& piece : {images_[id - 1], columns_[id - 1]}) {
-        tween(piece, {.y = 1.2 * app_.screen.dH}, {.time = 400, .easing = engine::easing::inExpo});
-        tween(piece, {.alpha = 0.0}, {.time = 400});
-    }
+    // A dropped thermometer fades right out.
+    wrongDrop({images_[id - 1], columns_[id - 1]}, 0.0);
 }
 
 void Thermometers::releasePieces() {
     images_.clear();
     columns_.clear();
-}
-
-void Thermometers::cleanUp() {
-    releasePieces();
-    GameActivity::cleanUp();
-}
-
-void Thermometers::leaveScene() {
-    releasePieces();
-    GameActivity::leaveScene();
 }
 
 }  // namespace Classes::Game::Math::Measurement

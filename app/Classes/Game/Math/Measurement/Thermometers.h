@@ -24,9 +24,6 @@ public:
     void start() override;
     void tap(int id, double tapX);
     void verdict(bool right, int id);
-    // Both let go of the question's pieces before the group goes, so nothing of it lives on.
-    void cleanUp() override;
-    void leaveScene() override;
 
     int randomNum = 1;
     int answer = 0;
@@ -37,13 +34,12 @@ public:
     double columnHeight(int reading) const;
 
 protected:
-    void releasePieces();
+    void releasePieces() override;
     void createInstruction();
     void createThermometers(double x, double y, int reading, int id);
 
     ThermometerScale scale_;
     std::vector<engine::DisplayPtr> images_, columns_;
-    std::array<bool, 3> live_{};
 };
 
 }  // namespace Classes::Game::Math::Measurement

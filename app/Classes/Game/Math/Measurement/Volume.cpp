@@ -35,7 +35,7 @@ void Volume::start() {
     group->isVisible = true;
     beakerGroup.clear();
     fronts_.clear();
-    live_.fill(true);
+    armChoices(4);
     auto amount = [this] {
         int v;
         do {
@@ -117,8 +117,7 @@ void Volume::createContainers(double x, double y, int amount, int id) {
 
 void Volume::tap(int id) {
     // Once the right answer is given, or for a beaker already judged, a tap does nothing.
-    if (state_ != State::Asking || !live_[id - 1]) return;
-    live_[id - 1] = false;
+    if (!takeChoice(id)) return;
     bool right = id == positionOfAnswer;
     verdict(right, id);
     if (right) {
@@ -134,29 +133,14 @@ void Volume::verdict(bool right, int id) {
         return;
     }
     sendVerdict(false);
-    const double H = app_.screen.dH;
-    engine::TweenOptions fall{.time = 400, .easing = engine::easing::inExpo};
-    auto& beaker = beakerGroup[id - 1];
-    auto& front = fronts_[id - 1];
-    app_.transitions().by(beaker, {.y = 1.2 * H}, {.time = 400, .easing = engine::easing::inExpo, .owner = this});
-    tween(front, {.y = 1.2 * H}, fall);
-    tween(beaker, {.alpha = 0.3}, {.time = 400});
-    tween(front, {.alpha = 0.3}, {.time = 400});
+    // The beaker's group stands at its own origin, so it falls by 1.2 screen heights; its
+    // front falls as far again within it.
+    wrongDrop({beakerGroup[id - 1], fronts_[id - 1]});
 }
 
 void Volume::releasePieces() {
     beakerGroup.clear();
     fronts_.clear();
-}
-
-void Volume::cleanUp() {
-    releasePieces();
-    GameActivity::cleanUp();
-}
-
-void Volume::leaveScene() {
-    releasePieces();
-    GameActivity::leaveScene();
 }
 
 }  // namespace Classes::Game::Math::Measurement

@@ -15,9 +15,6 @@ public:
     void start() override;
     void tap(int id);
     void verdict(bool right, int id);
-    // Both let go of the question's pieces before the group goes, so nothing of it lives on.
-    void cleanUp() override;
-    void leaveScene() override;
 
     // Amounts in whole hundredths of a cup: 50 to 500 in steps of 50.
     int answer = 0;
@@ -30,12 +27,11 @@ public:
     static engine::Point beakerCentre(App& app, int id);
 
 protected:
-    void releasePieces();
+    void releasePieces() override;
     void createInstruction();
     void createContainers(double x, double y, int amount, int id);
 
     std::vector<engine::DisplayPtr> fronts_;
-    std::array<bool, 4> live_{};
 };
 
 }  // namespace Classes::Game::Math::Measurement

@@ -4,7 +4,7 @@
 #include "Classes/Game/Math/Geometry/PerimeterIrregularShapes.h"
 #include "Classes/Game/Math/Geometry/PerimeterRectangles.h"
 #include "Classes/Game/Math/Geometry/PerimeterSquares.h"
-#include "MathRun.h"
+#include "app/Classes/Game/Math/MathRun.h"
 
 #include <gtest/gtest.h>
 

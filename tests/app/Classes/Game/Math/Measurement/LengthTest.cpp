@@ -1,5 +1,5 @@
 #include "Classes/Game/Math/Measurement/Length.h"
-#include "MathRun.h"
+#include "app/Classes/Game/Math/MathRun.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "Classes/Game/Math/Measurement/Celsius.h"
 #include "Classes/Game/Math/Measurement/Fahrenheit.h"
 #include "Classes/Game/Math/Measurement/Volume.h"
-#include "MathRun.h"
+#include "app/Classes/Game/Math/MathRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Classes/Game/Math/DecimalsFractions/AddDecimals.h"
 #include "Classes/Game/Math/DecimalsFractions/DecimalLeastGreatest.h"
-#include "MathRun.h"
+#include "app/Classes/Game/Math/MathRun.h"
 
 #include <gtest/gtest.h>
 

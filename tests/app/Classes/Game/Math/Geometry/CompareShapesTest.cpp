@@ -1,6 +1,6 @@
 #include "Classes/Game/Math/Geometry/Area.h"
 #include "Classes/Game/Math/Geometry/Perimeters.h"
-#include "MathRun.h"
+#include "app/Classes/Game/Math/MathRun.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Classes/Game/Math/DecimalsFractions/DecimalsToFractions.h"
 #include "Classes/Game/Math/DecimalsFractions/FractionsToDecimals.h"
 #include "Classes/Game/Math/DecimalsFractions/Pie.h"
-#include "MathRun.h"
+#include "app/Classes/Game/Math/MathRun.h"
 
 #include <gtest/gtest.h>
 
