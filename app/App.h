@@ -11,6 +11,8 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace Classes::Ads { class AdController; }
@@ -52,6 +54,8 @@ public:
     engine::SceneManager& scenes() { return engine_->scenes(); }
     void log(const std::string& line) { engine_->log().log(line); }
     std::mt19937& random() { return rng_; }
+    // Starts the random numbers again from seed.
+    void reseed(uint32_t seed) { rng_.seed(seed); }
     // A whole number from lo to hi, both included.
     int randomInt(int lo, int hi);
     const AppConfig& config() const { return config_; }
@@ -86,6 +90,15 @@ public:
     Classes::Utils::GameAnalytics* gameAnalytics() { return gameAnalytics_.get(); }
     Classes::Utils::RateMe* rateMe() { return rateMe_.get(); }
 
+    // The one record of State that a module keeps for all its instances in this run (the
+    // character's busy flag, say), made empty at its first use.
+    template <class State>
+    State& moduleState() {
+        auto& slot = moduleStates_[std::type_index(typeid(State))];
+        if (!slot) slot = std::make_shared<State>();
+        return *std::static_pointer_cast<State>(slot);
+    }
+
     // Today's day stamp by the app's clock.
     int64_t today();
 
@@ -99,6 +112,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::mt19937 rng_;
     std::vector<std::string> startupSteps_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> moduleStates_;
     bool started_ = false;
 
     std::unique_ptr<Classes::Ads::AdController> adController_;

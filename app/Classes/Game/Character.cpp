@@ -68,7 +68,9 @@ void Character::react(const std::string& sequence) {
     busy_ = true;
     sprite->setSequence(sequence);
     sprite->play();
-    after(kBusyMs, [this] { busy_ = false; });
+    // The flag is the module's, not this character's: the window ends even when this
+    // character has gone with its scene in the meantime.
+    app_.timers().after(kBusyMs, [&busy = busy_] { busy = false; });
 }
 
 }  // namespace Classes::Game

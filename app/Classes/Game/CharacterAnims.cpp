@@ -46,6 +46,8 @@ std::vector<engine::SpriteSequence> CharacterAnims::sequences(const engine::Imag
     return seqs;
 }
 
+CharacterAnims::CharacterAnims(App& app) : Character(app, app.moduleState<Busy>().busy) {}
+
 void CharacterAnims::staticInit(const Params& p) {
     Component::init({.scene = &app_.app, .disp = p.disp, .view = p.view});
     group->name = "character";

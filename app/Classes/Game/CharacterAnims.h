@@ -11,13 +11,17 @@ namespace Classes::Game {
 
 class CharacterAnims : public Character {
 public:
-    using Character::Character;
+    explicit CharacterAnims(App& app);
     void staticInit(const Params& p);
     void init(const Params& p) override { staticInit(p); }
 
     // The sequences, every frame checked against the sheet's frame count; frames past the
     // sheet are brought within it and logged.
     std::vector<engine::SpriteSequence> sequences(const engine::ImageSheet& sheet);
+
+private:
+    // This kind's own busy flag, one per run.
+    struct Busy : BusyFlag {};
 };
 
 }  // namespace Classes::Game

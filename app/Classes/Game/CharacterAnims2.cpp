@@ -31,6 +31,8 @@ std::vector<engine::SpriteSequence> CharacterAnims2::sequences() {
     };
 }
 
+CharacterAnims2::CharacterAnims2(App& app) : Character(app, app.moduleState<Busy>().busy) {}
+
 void CharacterAnims2::staticInit(const Params& p) {
     Component::init({.scene = &app_.app, .disp = p.disp, .view = p.view, .extra = p.extra});
     group->name = "character";

@@ -11,7 +11,7 @@ namespace Classes::Game {
 
 class CharacterAnims2 : public Character {
 public:
-    using Character::Character;
+    explicit CharacterAnims2(App& app);
     // Builds the badge and the sprite in p.disp and starts the blink. The character listens
     // on the app bus whatever bus p names.
     void staticInit(const Params& p);
@@ -23,6 +23,10 @@ public:
 
     // The four sequences on the sheet.
     static std::vector<engine::SpriteSequence> sequences();
+
+private:
+    // This kind's own busy flag, one per run.
+    struct Busy : BusyFlag {};
 };
 
 }  // namespace Classes::Game

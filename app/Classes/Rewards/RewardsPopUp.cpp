@@ -22,6 +22,9 @@ void RewardsPopUp::startGame() {
     openGate();
     held_ = false;
     group->isVisible = true;
+    // Every reward draws from the current second: two rewards started within one second of
+    // the wall clock offer the same four stickers.
+    app_.reseed(static_cast<uint32_t>(app_.engine().clock().epochSeconds()));
     createOldRewards();
     const double xs[] = {350, 480, 610, 740};
     for (double x : xs) {

@@ -108,7 +108,6 @@ void PartsOfSpeech::pauseButton() {
     playBtn_->isVisible = false;
     for (auto& btn : {pauseBtn_, playBtn_})
         btn->onTap([this](const engine::TouchEvent&) {
-            sendApp("button");
             togglePause();
             return true;
         });

@@ -129,6 +129,47 @@ TEST(ActivityTable, SubjectsAreTheMenusAndTheMixedRunsNumbers) {
 // The prompt of a phase is built from the first row that sends it, so every later row sending
 // the same phase must name the same rule and list the same clips, or its own would never sound.
 TEST(ActivityTable, EveryActivitysVoicePhaseHasItsPrompt) {
+    struct FirstClip {
+        engine::Json fields;  // what the activity sends with the phase
+        std::string handle, file;
+    };
+    const std::map<std::string, FirstClip> firstClips = {
+        {"onGrammar", {{{"question", "adverb"}}, "question", "media/audio/questions/find-the-adverb.mp3"}},
+        {"onCompleteSentence", {{}, "question", "media/audio/questions/arrange-complete-sentence.mp3"}},
+        {"onBeginSpellTheWord", {{{"word", "apple"}}, "question", "media/audio/questions/spell-the-word.mp3"}},
+        {"onSyllables", {{}, "question", "media/audio/questions/separate-syllables-circles.mp3"}},
+        {"onTensens",
+         {{{"type", "sentences"}}, "question", "media/audio/questions/is-the-sentence-in-past-present-future-tense.mp3"}},
+        {"onMultiplySolve", {{}, "question", "media/audio/questions/multiply-and-find-the-answer.mp3"}},
+        {"onDivideSolve", {{}, "question", "media/audio/questions/divide-and-find-the-answers.mp3"}},
+        {"onAddDecimals", {{{"numberOne", 0.37}, {"numberTwo", 0.5}}, "question", "media/audio/questions/what-is.mp3"}},
+        {"onDecimalFraction",
+         {{{"math", "decimalLeastGreate"}, {"type", "least"}}, "question", "media/audio/questions/which-decimal-is-the.mp3"}},
+        {"onDecimaltoFraction",
+         {{{"number", "0.25"}}, "question", "media/audio/questions/which-fraction-is-the-same-as.mp3"}},
+        {"onFractionToDecimal",
+         {{{"Nume", 1}, {"Dome", 2}}, "question", "media/audio/questions/which-decimal-is-the-same-as.mp3"}},
+        {"onGeometry", {{{"math", "angle"}}, "question", "media/audio/questions/what-type-of-angle-is-shown-below.mp3"}},
+        {"onFahrenheit",
+         {{{"temp", "celcius"}, {"number", 45}}, "questionOne", "media/audio/questions/which-thermometer-reads.mp3"}},
+        {"onVolume", {{{"number", 1}}, "questionOne", "media/audio/questions/which-beaker-has.mp3"}},
+        {"onLength", {{}, "questionOne", "media/audio/questions/drag-your-answer-to-the-trash-bin.mp3"}},
+    };
+    std::set<std::string> phasesSeen;
+    for (const auto& row : activityTable()) {
+        SCOPED_TRACE(row.startPhase);
+        auto want = firstClips.find(row.voicePhase);
+        ASSERT_NE(want, firstClips.end()) << row.voicePhase << " is no voice phase";
+        phasesSeen.insert(row.voicePhase);
+        engine::Json fields = want->second.fields.is_null() ? engine::Json::object() : want->second.fields;
+        auto prompt = Classes::Utils::voicePrompt(engine::Event("onGameState", row.voicePhase, fields));
+        ASSERT_TRUE(prompt) << row.voicePhase;
+        ASSERT_FALSE(prompt->steps.empty()) << row.voicePhase;
+        EXPECT_EQ(prompt->steps[0].handle, want->second.handle) << row.voicePhase;
+        EXPECT_EQ(prompt->steps[0].file, want->second.file) << row.voicePhase;
+    }
+    // Every activity's phase of the clip table has its activity.
+    EXPECT_EQ(phasesSeen.size(), firstClips.size());
     for (const auto& row : activityTable()) {
         ASSERT_TRUE(*row.voicePhase) << row.startPhase;
         EXPECT_TRUE(row.voiceRule || !row.clips.empty()) << row.startPhase;

@@ -49,9 +49,9 @@ TEST(CapitalLetters, LinesSplitWithTheExtraWordOnTop) {
         size_t top = 0;
         double lineLeft[2] = {1e9, 1e9}, lineRight[2] = {0, 0};
         for (auto& o : r.act.objects) {
-            int line = o->y == CapitalLetters::kFirstLineTop ? 0 : 1;
+            int line = o->y == 350 ? 0 : 1;  // the lines' tops
             if (line == 0) ++top;
-            else EXPECT_DOUBLE_EQ(o->y, CapitalLetters::kSecondLineTop);
+            else EXPECT_DOUBLE_EQ(o->y, 450);
             lineLeft[line] = std::min(lineLeft[line], o->x);
             lineRight[line] = std::max(lineRight[line], o->x + o->width());
         }
@@ -92,7 +92,18 @@ TEST(CapitalLetters, RightWrongAndTheEndTwoSecondsAfterTheLastTarget) {
     ASSERT_TRUE(r.h.tapNamed("capitalWord2"));
     EXPECT_EQ(r.h.phases(), (std::vector<std::string>{"onWrongAnswer", "onWrongAnswer"}));
     EXPECT_EQ(r.layer->findAll("capitalCopy").size(), 3u);
-    EXPECT_TRUE(r.h.engine().analytics().events().empty() || true);
+    // Each wrong tap leaves a red copy of the word as shown, and no answer report.
+    auto red = r.layer->findAll("capitalCopy");
+    ASSERT_EQ(red.size(), 3u);
+    for (size_t i = 1; i < red.size(); ++i) {
+        auto* t = dynamic_cast<engine::Text*>(red[i]);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->text, "dog ");
+        EXPECT_FLOAT_EQ(t->fill.r, 1);
+        EXPECT_FLOAT_EQ(t->fill.g, 0);
+        EXPECT_FLOAT_EQ(t->fill.b, 0);
+    }
+    EXPECT_TRUE(r.h.phases("onQVState").empty());
 
     r.h.clearEvents();
     ASSERT_TRUE(r.h.tapNamed("capitalWord4"));  // "sam": the last target

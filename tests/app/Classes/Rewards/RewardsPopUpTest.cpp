@@ -30,6 +30,46 @@ struct Board {
     engine::ListenerHandle rec;
 };
 
+// The sheet cells of the four candidates, left to right.
+template <class PopUp>
+std::vector<std::array<int, 4>> offered(Board<PopUp>& b) {
+    std::vector<std::array<int, 4>> out;
+    for (auto* s : b.candidates()) out.push_back(static_cast<engine::Image*>(s)->frameRect.value());
+    return out;
+}
+
+TEST(RewardsPopUp, TheCandidatesComeFromTheCurrentSecondNotFromTheRunsSeed) {
+    // Apps seeded differently at start, on one wall-clock second, offer the same stickers.
+    Board<RewardsPopUp> a({.seed = 1}), b({.seed = 99});
+    a.h.app().randomInt(1, 100);  // draws before the reward change nothing
+    a.reward();
+    b.reward();
+    const auto first = offered(a);
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(offered(b), first);
+
+    // The rewards above came one frame into the run's first second, 2026-01-01 10:00:00 UTC.
+    struct Case {
+        double waitMs;  // after that
+        std::time_t second;
+        bool same;
+    };
+    for (auto c : {Case{900, 0, true}, Case{1000, 1, false}, Case{5000, 5, false}}) {
+        Board<RewardsPopUp> r({.seed = 7});
+        r.h.advance(c.waitMs);
+        ASSERT_EQ(r.h.engine().clock().epochSeconds(), 1767261600 + c.second);
+        r.reward();
+        EXPECT_EQ(offered(r) == first, c.same) << c.waitMs;
+    }
+    // A second reward in the same second offers the first one's stickers again.
+    Board<RewardsPopUp> again({.seed = 5});
+    again.reward();
+    again.popUp.leaveScene();
+    again.h.advance(500);
+    again.reward();
+    EXPECT_EQ(offered(again), first);
+}
+
 TEST(RewardsPopUp, DropsOnTheBoardEdgesAreJudgedByTheCentre) {
     struct Case {
         double x, y;

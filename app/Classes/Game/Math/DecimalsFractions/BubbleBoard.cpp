@@ -19,8 +19,6 @@ void BubbleBoard::start() {
     createInstruction();
     drawExtras();
     createOptions();
-    // Where a line of the question reaches over a bubble's edge, it reads on top of it.
-    for (auto* line : group->findAll("questionText")) group->toFront(line);
     sendTitle("Decimals and Fractions");
 }
 

@@ -70,7 +70,8 @@ TEST(PartsOfSpeech, StartShowsFourDistinctWordsAndAsksAKindOnScreen) {
         if (e.phase == "onGrammar") asked = e.str("question");
     EXPECT_EQ(asked, lower(p->text));
     auto* title = static_cast<engine::Text*>(run.h.find("HUDText"));
-    EXPECT_EQ(title->text, PartsOfSpeech::prefixOf(asked) + p->text + " word");
+    const std::string article = asked == "adjective" || asked == "adverb" ? "Tap an " : "Tap a ";
+    EXPECT_EQ(title->text, article + p->text + " word");
     EXPECT_EQ(static_cast<engine::Text*>(run.h.find("posScore"))->text, "Score: 0");
     EXPECT_EQ(static_cast<engine::Text*>(run.h.find("posLabel"))->text, p->text);
 }
@@ -180,8 +181,11 @@ TEST(PartsOfSpeech, PauseHoldsTheFallsAndANewWordFallsAtOnce) {
     (*s.h.app().ztSettings)["training"] = "partsOfSpeech";
     s.start();
     s.h.advance(1000);
+    s.h.clearEvents();
     ASSERT_TRUE(s.h.tapNamed("posPause"));
     EXPECT_TRUE(s.act.paused);
+    // The button only pauses: no sound, no verdict.
+    EXPECT_TRUE(s.h.appEvents().empty());
     EXPECT_FALSE(s.h.find("posPause")->isVisible);
     EXPECT_TRUE(s.h.find("posResume")->isVisible);
     int right = columnWhere(s.act, true);
@@ -194,7 +198,9 @@ TEST(PartsOfSpeech, PauseHoldsTheFallsAndANewWordFallsAtOnce) {
     auto all = s.act.group->findAll("posWord" + std::to_string(right));
     ASSERT_FALSE(all.empty());
     EXPECT_GT(all.back()->y, 0.05 * 768 + 30);
+    s.h.clearEvents();
     ASSERT_TRUE(s.h.tapNamed("posResume"));
+    EXPECT_TRUE(s.h.appEvents().empty());
     s.h.advance(1000);
     EXPECT_GT(s.h.find("posWord" + std::to_string(other))->y, otherY);
 }

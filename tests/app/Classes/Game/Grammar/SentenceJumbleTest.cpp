@@ -148,6 +148,44 @@ TEST(SentenceJumble, HiddenSlotsTakeDropsAsWrongAndFilledSlotsRefuse) {
     EXPECT_DOUBLE_EQ(j.cards[other - 1].image->x, j.cards[other - 1].storeX);
 }
 
+TEST(SentenceJumble, ASlotTakesDropsOnItsOutlineAndNoneOutside) {
+    // The slot's bounds are its 275 x 100 rectangle with the 5-wide outline: 140 either side
+    // of the centre and 52.5 above and below, edges included.
+    struct Case {
+        double dx, dy;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {140, 0, true},  {-140, 0, true},  {0, 52.5, true},    {0, -52.5, true},  {140, 52.5, true},
+        {141, 0, false}, {-141, 0, false}, {0, 53.5, false},   {0, -53.5, false}, {141, 53.5, false},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(std::to_string(c.dx) + ", " + std::to_string(c.dy));
+        Solo<SentenceJumble> s;
+        for (int tries = 0; tries < 500 && s.act.n != 3; ++tries) {
+            s.act.leaveScene();
+            s.start();
+        }
+        ASSERT_EQ(s.act.n, 3);
+        s.h.clearEvents();
+        auto& j = s.act;
+        int card = cardFor(j, 2);
+        ASSERT_NE(card, 0);
+        const engine::Point centre{512, 0.3 * 768};  // slot 2 of a three-word phrase
+        dragCard(s.h, j, card, {centre.x + c.dx, centre.y + c.dy});
+        auto& moved = j.cards[card - 1];
+        if (c.taken) {
+            EXPECT_DOUBLE_EQ(moved.image->x, centre.x);
+            EXPECT_DOUBLE_EQ(moved.image->y, centre.y);
+            EXPECT_EQ(s.h.phases(), std::vector<std::string>{"onParticleWin"});
+        } else {
+            EXPECT_DOUBLE_EQ(moved.image->x, moved.storeX);
+            EXPECT_DOUBLE_EQ(moved.image->y, moved.storeY);
+            EXPECT_TRUE(s.h.appEvents().empty());
+        }
+    }
+}
+
 TEST(SentenceJumble, HomeInTheLastSecondsSendsNoEnd) {
     Solo<SentenceJumble> s;
     s.start();

@@ -93,6 +93,30 @@ TEST(Syllables, CircleDropsInsertDotsByCentreAndAwayDropsStay) {
     EXPECT_TRUE(s.appEvents("onQVState").empty());
 }
 
+TEST(Syllables, ADroppedCircleGoesAfterTheElementsWhoseCentreItPassed) {
+    // Its dot follows every element whose centre x is at most the circle's, but at least the first.
+    struct Case {
+        const char* name;
+        int element;  // the letter (1-based) whose centre the drop is measured from
+        double dx;
+        const char* arrangement;
+    };
+    const std::vector<Case> cases = {
+        {"left of the first letter's centre", 1, -20, "T.OGETHER"},
+        {"on the first letter's centre", 1, 0, "T.OGETHER"},
+        {"just left of the second letter's centre", 2, -1, "T.OGETHER"},
+        {"on the second letter's centre", 2, 0, "TO.GETHER"},
+        {"right of the last letter's centre", 8, 20, "TOGETHER."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Solo<Syllables> s;
+        startWith(s, "TOGETHER");
+        dropCircle(s.h, s.act, 0, s.act.row[c.element].obj->x + c.dx);
+        EXPECT_EQ(s.act.arrangement(), c.arrangement);
+    }
+}
+
 TEST(Syllables, SlidingDotsReachTheSplitAndEndTheQuestion) {
     Solo<Syllables> s;
     startWith(s, "PHOTO");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 using Classes::Game::Sentences;
@@ -115,7 +116,10 @@ TEST(TensesWords, BlankChoicesTitleAndWholeSentence) {
     auto voice = s.appEvents("onGameState", "onTensens");
     ASSERT_EQ(voice.size(), 1u);
     EXPECT_EQ(voice[0].fields, (engine::Json{{"type", "word"}, {"word", tense}}));
-    EXPECT_EQ(s.sceneEvents("text")[0].str("text"), TensesWords::titleOf(tense));
+    const std::map<std::string, std::string> titles = {
+        {"past", "Past Tense"}, {"present", "Present Tense"}, {"future", "Future Tense"}};
+    ASSERT_TRUE(titles.count(tense)) << tense;
+    EXPECT_EQ(s.sceneEvents("text")[0].str("text"), titles.at(tense));
 
     std::multiset<std::string> shown, want(item.choices.begin(), item.choices.end());
     for (auto& o : t.options) {
@@ -159,6 +163,22 @@ TEST(TensesWords, BlankChoicesTitleAndWholeSentence) {
     EXPECT_EQ(s.sceneCount("questionFinished"), 0u);
     s.h.advance(150);
     EXPECT_EQ(s.sceneCount("questionFinished"), 1u);
+}
+
+TEST(TensesWords, EachTenseHasItsTitle) {
+    const std::map<std::string, std::string> titles = {
+        {"past", "Past Tense"}, {"present", "Present Tense"}, {"future", "Future Tense"}};
+    std::map<std::string, std::string> seen;
+    Solo<TensesWords> s;
+    for (int q = 0; q < 200 && seen.size() < 3; ++q) {
+        s.act.leaveScene();
+        s.start();
+        auto tense = s.h.app().ztSettings->getString("typeWordTense");
+        auto title = s.sceneEvents("text");
+        ASSERT_EQ(title.size(), 1u);
+        seen[tense] = title[0].str("text");
+    }
+    EXPECT_EQ(seen, titles);
 }
 
 TEST(TensesWords, EveryCopyOfTheMissingWordIsABlankAtTheBlankHeight) {

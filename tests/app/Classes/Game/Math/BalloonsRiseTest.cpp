@@ -19,14 +19,15 @@ struct Member {
     const char* phase;
     double upperY, lowerY;  // of the two rows, in stage units
     double numberSize;
+    double endScale;  // of the right balloon at the end
 };
-const std::vector<Member> kMembers = {{"multiply", "newMultiply", 0.525 * H, 0.75 * H, 60},
-                                      {"divide", "newDivide", 0.45 * H, 0.7 * H, 50}};
+const std::vector<Member> kMembers = {{"multiply", "newMultiply", 403.2, 576, 60, 1.6},
+                                      {"divide", "newDivide", 345.6, 537.6, 50, 1.2}};
 
 // Where slot i (1 to 7) stands once the balloons have risen.
 engine::Point standing(const Member& m, int i) {
-    if (i <= 4) return {(0.22 * i - 0.05) * W, m.upperY};
-    return {(0.05 + 0.23 * (i - 4)) * W, m.lowerY};
+    const double xs[7] = {174.08, 399.36, 624.64, 849.92, 286.72, 522.24, 757.76};
+    return {xs[i - 1], i <= 4 ? m.upperY : m.lowerY};
 }
 }  // namespace
 
@@ -85,6 +86,68 @@ TEST(BalloonsRise, SevenBalloonsRiseFromOnePointToTheirRows) {
         // The rows are evenly spread and centred on the stage.
         EXPECT_NEAR(standing(m, 1).x + standing(m, 4).x, W, 1e-6);
         EXPECT_NEAR(standing(m, 5).x + standing(m, 7).x, W * 1.02, 1e-6);
+    }
+}
+
+TEST(BalloonsRise, AWrongBalloonDropsAndTheRightOneEndsInTheMiddle) {
+    for (auto& m : kMembers) {
+        SCOPED_TRACE(m.subject);
+        MathRun run(m.subject);
+        auto* a = run.start<Classes::Game::Math::Balloons>(m.phase);
+        ASSERT_NE(a, nullptr);
+        run.advance(850);  // all seven stand
+        auto balloon = [&](int i) { return run.run.h.find("balloon" + std::to_string(i)); };
+        auto label = [&](int i) { return run.run.h.find("balloonText" + std::to_string(i)); };
+        const int right = a->positionOfAnswer, wrong = right % 7 + 1;
+        const auto from = standing(m, wrong);
+
+        // The wrong drop: down to 1.2 H in 400 ms, slow at first (exponential ease-in), fading
+        // to 0.3 in a straight line; x stays.
+        ASSERT_TRUE(run.tapNamed("balloon" + std::to_string(wrong)));
+        run.advance(200);
+        for (auto* o : {balloon(wrong), label(wrong)}) {
+            EXPECT_LT(o->y, from.y + 0.1 * (921.6 - from.y)) << "still near its place half-way";
+            EXPECT_NEAR(o->alpha, 0.65, 0.03);
+            EXPECT_NEAR(o->x, from.x, 1e-6);
+        }
+        run.advance(220);
+        for (auto* o : {balloon(wrong), label(wrong)}) {
+            EXPECT_NEAR(o->y, 921.6, 1e-6);
+            EXPECT_NEAR(o->alpha, 0.3, 1e-6);
+            EXPECT_NEAR(o->x, from.x, 1e-6);
+        }
+
+        // The finale: in 500 ms (quadratic ease-in) the right balloon goes to (0.5 W, 0.525 H)
+        // at the member's end scale, its number with it at 1.3; the others leave downwards.
+        run.scene.clear();
+        ASSERT_TRUE(run.tapNamed("balloon" + std::to_string(right)));
+        ASSERT_EQ(run.sceneCount("particles"), 1u);
+        EXPECT_DOUBLE_EQ(run.sceneEvent("particles")->fields["x"].get<double>(), 512);
+        EXPECT_DOUBLE_EQ(run.sceneEvent("particles")->fields["y"].get<double>(), 384);
+        const auto start = standing(m, right);
+        run.advance(250);
+        EXPECT_NEAR(balloon(right)->x, start.x + (512 - start.x) * 0.25, std::abs(512 - start.x) * 0.03 + 1e-6);
+        EXPECT_NEAR(balloon(right)->xScale, 1 + (m.endScale - 1) * 0.25, 0.03);
+        run.advance(250 + kFrame);
+        EXPECT_NEAR(balloon(right)->x, 512, 1e-6);
+        EXPECT_NEAR(balloon(right)->y, 403.2, 1e-6);
+        EXPECT_NEAR(balloon(right)->xScale, m.endScale, 1e-9);
+        EXPECT_NEAR(balloon(right)->yScale, m.endScale, 1e-9);
+        EXPECT_DOUBLE_EQ(balloon(right)->alpha, 1);
+        EXPECT_NEAR(label(right)->x, 512, 1e-6);
+        EXPECT_NEAR(label(right)->y, 403.2, 1e-6);
+        EXPECT_NEAR(label(right)->xScale, 1.3, 1e-9);
+        EXPECT_DOUBLE_EQ(label(right)->alpha, 1);
+        for (int i = 1; i <= 7; ++i) {
+            if (i == right || i == wrong) continue;
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(balloon(i)->x, 512, 1e-6);
+            EXPECT_NEAR(balloon(i)->y, 921.6, 1e-6);
+            EXPECT_NEAR(balloon(i)->alpha, 0, 1e-9);
+            EXPECT_NEAR(label(i)->x, standing(m, i).x, 1e-6) << "a number keeps its x";
+            EXPECT_NEAR(label(i)->y, 921.6, 1e-6);
+            EXPECT_NEAR(label(i)->alpha, 0, 1e-9);
+        }
     }
 }
 

@@ -130,9 +130,9 @@ TEST(DecimalBubbles, WrongThenRightTapsSendTheirEventsReportsAndFinishOnce) {
     EXPECT_EQ(m.sceneCount("particles"), 0u);
     m.advance(520);
     ASSERT_EQ(m.sceneCount("particles"), 1u);
-    auto c = BubbleBoard::slotCentre(m.run.h.app(), right);
-    EXPECT_DOUBLE_EQ(m.sceneEvent("particles")->fields["x"].get<double>(), c.x);
-    EXPECT_DOUBLE_EQ(m.sceneEvent("particles")->fields["y"].get<double>(), c.y);
+    const engine::Point centres[4] = {{240, 230.4}, {780, 230.4}, {240, 499.2}, {780, 499.2}};
+    EXPECT_DOUBLE_EQ(m.sceneEvent("particles")->fields["x"].get<double>(), centres[right - 1].x);
+    EXPECT_NEAR(m.sceneEvent("particles")->fields["y"].get<double>(), centres[right - 1].y, 1e-9);
     EXPECT_EQ(m.run.h.find("bubble" + std::to_string(right))->alpha, 0);
     EXPECT_NEAR(m.run.h.find("bubble" + std::to_string(right))->xScale, 1.3, 1e-9);
     EXPECT_DOUBLE_EQ(m.run.h.find("bubbleText" + std::to_string(right))->alpha, 1);
@@ -196,5 +196,53 @@ TEST(DecimalBubbles, HomeDuringThePopInOrTheFinishEndsEverything) {
         EXPECT_EQ(m.sceneCount("questionFinished"), 0u);
         EXPECT_EQ(m.sceneCount("particles"), 0u);
         expectTornDown(m, a, pieces);
+    }
+}
+
+TEST(DecimalBubbles, QuestionLiesUnderThePieAndTheBubbles) {
+    // The question is drawn first, then the question pie (fraction to decimal only), then the
+    // board: a bubble reaching over a line of the question covers it.
+    struct Case {
+        const char* phase;
+        bool questionPie;
+    };
+    for (auto c : {Case{"newAddDecimals", false}, Case{"newDecimalLeastGreatest", false},
+                   Case{"newDecimalsToFractions", false}, Case{"newFractionsToDecimals", true}}) {
+        SCOPED_TRACE(c.phase);
+        MathRun m("decimalsFractions");
+        auto* a = m.start<BubbleBoard>(c.phase);
+        ASSERT_NE(a, nullptr);
+        m.advance(2400);
+        auto& kids = a->group->children();
+        auto index = [&](const engine::DisplayObject* o) {
+            for (size_t i = 0; i < kids.size(); ++i)
+                if (kids[i].get() == o) return i;
+            ADD_FAILURE() << "not in the activity's group";
+            return kids.size();
+        };
+        auto lines = a->group->findAll("questionText");
+        ASSERT_FALSE(lines.empty());
+        size_t lastLine = 0;
+        for (auto* l : lines) lastLine = std::max(lastLine, index(l));
+        size_t firstBubble = kids.size();
+        for (int s = 1; s <= 4; ++s) {
+            firstBubble = std::min(firstBubble, index(a->group->find("bubble" + std::to_string(s))));
+            firstBubble = std::min(firstBubble, index(a->group->find("bubbleText" + std::to_string(s))));
+        }
+        EXPECT_LT(lastLine, firstBubble);
+        size_t pieces = 0;
+        for (auto& k : kids) {
+            if (k->name != "pieBase" && k->name != "pieWedge") continue;
+            ++pieces;
+            EXPECT_GT(index(k.get()), lastLine);
+            EXPECT_LT(index(k.get()), firstBubble);
+        }
+        EXPECT_EQ(pieces > 0, c.questionPie);
+        // And it stays so through a verdict.
+        ASSERT_TRUE(m.tapNamed("bubble" + std::to_string(a->positionOfAnswer % 4 + 1)));
+        m.advance(500);
+        lastLine = 0;
+        for (auto* l : a->group->findAll("questionText")) lastLine = std::max(lastLine, index(l));
+        EXPECT_LT(lastLine, index(a->group->find("bubble1")));
     }
 }

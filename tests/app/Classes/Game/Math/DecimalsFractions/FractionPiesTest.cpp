@@ -6,32 +6,51 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 using namespace Classes::Game::Math;
 using namespace Classes::Game::Math::DecimalsFractions;
 
 namespace {
+// The three wedge colours and the colour of a half.
+const engine::Color kThreeColours[3] = {{0.4f, 0.8f, 1}, {0.4f, 1, 0.8f}, {1, 0.4f, 0.8f}};
+const engine::Color kHalf{0.5f, 0.7f, 1};
+// The bubbles' centres: (240, 0.3 H), (780, 0.3 H), (240, 0.65 H), (780, 0.65 H).
+const engine::Point kSlots[4] = {{240, 230.4}, {780, 230.4}, {240, 499.2}, {780, 499.2}};
+// Each fraction's decimal to two places.
+const std::map<std::string, std::string> kDecimals = {
+    {"1/2", "0.50"}, {"2/4", "0.50"}, {"1/3", "0.33"}, {"2/3", "0.67"}, {"1/4", "0.25"},
+    {"3/4", "0.75"}, {"1/5", "0.20"}, {"2/5", "0.40"}, {"3/5", "0.60"}, {"4/5", "0.80"}};
+std::string written(Fraction f) { return std::to_string(f.n) + "/" + std::to_string(f.d); }
+std::string decimalOf(Fraction f) {
+    auto it = kDecimals.find(written(f));
+    return it == kDecimals.end() ? "not one of the ten" : it->second;
+}
+// Which of the three colours the pies used, over a test.
+std::set<int> coloursSeen;
+
 bool sameColour(const std::optional<engine::Color>& c, const engine::Color& want) {
     return c && std::abs(c->r - want.r) < 1e-6 && std::abs(c->g - want.g) < 1e-6 && std::abs(c->b - want.b) < 1e-6;
 }
 
 // Checks one pie of fraction f drawn at (x, y) at scale: a base, then the wedges turned by
 // (i - 1)·360/d, the first n tinted with one colour of the three (a half in light blue).
-void expectPie(const std::vector<engine::DisplayObject*>& pieces, Fraction f, double x, double y, double scale) {
+void expectPie(const std::vector<engine::DisplayObject*>& pieces, Fraction f, engine::Point at, double scale) {
+    const double x = at.x, y = at.y;
     ASSERT_EQ(pieces.size(), f.d == 2 ? 2u : size_t(f.d) + 1);
     auto* base = static_cast<engine::Image*>(pieces[0]);
     EXPECT_EQ(base->path, "images/fractions/fractions/circle-base.png");
     std::optional<engine::Color> colour;
     for (size_t k = 0; k < pieces.size(); ++k) {
         auto* img = static_cast<engine::Image*>(pieces[k]);
-        EXPECT_DOUBLE_EQ(img->x, x);
-        EXPECT_DOUBLE_EQ(img->y, y);
+        EXPECT_NEAR(img->x, x, 1e-9);
+        EXPECT_NEAR(img->y, y, 1e-9);
         EXPECT_DOUBLE_EQ(img->xScale, scale);
         if (k == 0) continue;
         EXPECT_EQ(img->path, "images/fractions/fractions/1_" + std::to_string(f.d) + ".png");
         if (f.d == 2) {
-            EXPECT_TRUE(sameColour(img->tint, kHalfColour));
+            EXPECT_TRUE(sameColour(img->tint, kHalf));
             continue;
         }
         int i = static_cast<int>(k);
@@ -40,9 +59,11 @@ void expectPie(const std::vector<engine::DisplayObject*>& pieces, Fraction f, do
             ASSERT_TRUE(img->tint.has_value());
             if (!colour) colour = img->tint;
             EXPECT_TRUE(sameColour(img->tint, *colour)) << "one colour per pie";
-            bool known = false;
-            for (auto& c : kPieColours) known = known || sameColour(img->tint, c);
-            EXPECT_TRUE(known);
+            int known = -1;
+            for (int k = 0; k < 3; ++k)
+                if (sameColour(img->tint, kThreeColours[k])) known = k;
+            EXPECT_GE(known, 0) << "not one of the three colours";
+            coloursSeen.insert(known);
         } else {
             EXPECT_FALSE(img->tint.has_value());
         }
@@ -78,25 +99,27 @@ TEST(FractionPies, DecimalsToFractionsDrawsFractionsWithTheirPies) {
     for (int q = 0; q < 300; ++q) {
         b.ask();
         auto& a = b.a;
-        asked.insert(writeFraction(a.asked()));
+        asked.insert(written(a.asked()));
         expectFourDifferentValues(a);
-        const std::string decimal = twoPlaces(roundedHundredths(a.asked()));
+        const std::string decimal = decimalOf(a.asked());
         EXPECT_EQ(texts(*a.group, "questionText"),
                   (std::vector<std::string>{"Which fraction", "is the same as", decimal + "?"}));
         ASSERT_EQ(b.h.phases(), (std::vector<std::string>{"onDecimaltoFraction"}));
         EXPECT_EQ(b.h.appEvents()[0].fields["number"], decimal);
         for (int s = 1; s <= 4; ++s) {
-            auto c = BubbleBoard::slotCentre(b.h.app(), s);
-            EXPECT_EQ(label(*a.group, s), writeFraction(a.slotFraction(s)));
+            auto c = kSlots[s - 1];
+            EXPECT_EQ(label(*a.group, s), written(a.slotFraction(s)));
             auto* text = a.group->find("bubbleText" + std::to_string(s));
-            EXPECT_DOUBLE_EQ(text->y, c.y - 42.5);
+            EXPECT_NEAR(text->x, c.x, 1e-9);
+            EXPECT_NEAR(text->y, c.y - 42.5, 1e-9);
             EXPECT_EQ(static_cast<engine::Text*>(text)->size, 45);
             auto* pie = dynamic_cast<engine::Group*>(a.group->find("bubblePie" + std::to_string(s)));
             ASSERT_NE(pie, nullptr);
-            expectPie(pieImages(*pie), a.slotFraction(s), c.x, c.y + 42.5, 0.4);
+            expectPie(pieImages(*pie), a.slotFraction(s), {c.x, c.y + 42.5}, 0.4);
         }
     }
     EXPECT_EQ(asked.size(), 10u) << "each of the ten fractions comes";
+    EXPECT_EQ(coloursSeen, (std::set<int>{0, 1, 2})) << "each pie draws one of three colours";
 }
 
 TEST(FractionPies, TwoQuartersIsAskedAsItselfAndNeverBesideOneHalf) {
@@ -122,12 +145,12 @@ TEST(FractionPies, FractionsToDecimalsShowsTheFractionAndFourDecimals) {
         std::set<std::string> labels;
         for (int s = 1; s <= 4; ++s) {
             labels.insert(label(*a.group, s));
-            EXPECT_EQ(label(*a.group, s), twoPlaces(roundedHundredths(a.slotFraction(s))));
+            EXPECT_EQ(label(*a.group, s), decimalOf(a.slotFraction(s)));
             EXPECT_EQ(a.group->find("bubblePie" + std::to_string(s)), nullptr);
         }
         EXPECT_EQ(labels.size(), 4u);
         EXPECT_EQ(texts(*a.group, "questionText"),
-                  (std::vector<std::string>{"Which decimal", "is the same as", writeFraction(a.asked()) + "?"}));
+                  (std::vector<std::string>{"Which decimal", "is the same as", written(a.asked()) + "?"}));
         ASSERT_EQ(b.h.phases(), (std::vector<std::string>{"onFractionToDecimal"}));
         auto& f = b.h.appEvents()[0].fields;
         EXPECT_EQ(f["Nume"], a.answerNumerator);
@@ -135,7 +158,7 @@ TEST(FractionPies, FractionsToDecimalsShowsTheFractionAndFourDecimals) {
         EXPECT_TRUE(f["Nume"].is_number_integer());
         // The question pie lies under the bubbles: drawn before them.
         auto pie = pieImages(*a.group);
-        expectPie(pie, a.asked(), 512, 0.6 * 768, 0.7);
+        expectPie(pie, a.asked(), {512, 460.8}, 0.7);
         auto& kids = a.group->children();
         auto index = [&](const engine::DisplayObject* o) {
             for (size_t i = 0; i < kids.size(); ++i)

@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 #include <set>
 
 using namespace Classes::Game::Math::Geometry;
 
 namespace {
+// The slots' centres: (0.25 W, 0.4 H), (0.75 W, 0.4 H), (0.25 W, 0.725 H), (0.75 W, 0.725 H).
+engine::Point slotAt(int slot) {
+    const engine::Point at[4] = {{256, 307.2}, {768, 307.2}, {256, 556.8}, {768, 556.8}};
+    return at[slot - 1];
+}
+
 // The measure of one drawn shape worked out from the numbers written on it.
 int measureOf(const CompareShapes::Shape& s, bool perimeter) {
     auto& n = s.sides;
@@ -28,8 +35,8 @@ void checkShape(const CompareShapes::Shape& s, bool perimeter, engine::Point c) 
             auto* r = static_cast<engine::Rect*>(s.shape.get());
             EXPECT_EQ(r->w, 120);
             EXPECT_EQ(r->h, 120);
-            EXPECT_DOUBLE_EQ(s.labels[0]->x, c.x - 120);
-            EXPECT_DOUBLE_EQ(s.labels[2]->y, c.y - 84);
+            EXPECT_NEAR(s.labels[0]->x, c.x - 120, 1e-9);
+            EXPECT_NEAR(s.labels[2]->y, c.y - 84, 1e-9);
             break;
         }
         case 2: {
@@ -37,8 +44,8 @@ void checkShape(const CompareShapes::Shape& s, bool perimeter, engine::Point c) 
             auto* r = static_cast<engine::Rect*>(s.shape.get());
             EXPECT_EQ(r->w, 200);
             EXPECT_EQ(r->h, 120);
-            EXPECT_DOUBLE_EQ(s.labels[1]->x, c.x + 160);
-            EXPECT_DOUBLE_EQ(s.labels[3]->y, c.y + 84);
+            EXPECT_NEAR(s.labels[1]->x, c.x + 160, 1e-9);
+            EXPECT_NEAR(s.labels[3]->y, c.y + 84, 1e-9);
             break;
         }
         case 3:
@@ -56,8 +63,17 @@ void checkShape(const CompareShapes::Shape& s, bool perimeter, engine::Point c) 
             break;
         default: ADD_FAILURE() << "unknown shape " << s.shapeNum;
     }
-    EXPECT_DOUBLE_EQ(s.shape->x, c.x);
-    EXPECT_DOUBLE_EQ(s.shape->y, c.y);
+    EXPECT_NEAR(s.shape->x, c.x, 1e-9);
+    EXPECT_NEAR(s.shape->y, c.y, 1e-9);
+    // One of three fills: light blue, light green or pink, paler for boxes than for the others.
+    const double pale = s.shapeNum <= 2 ? 0.3 : 0.5;
+    const engine::Color fills[3] = {{float(pale), 0.8f, 1}, {float(pale), 1, 0.8f}, {1, float(pale), 0.8f}};
+    bool known = false;
+    for (auto& f : fills)
+        known = known || (std::abs(s.shape->fill.r - f.r) < 1e-6 && std::abs(s.shape->fill.g - f.g) < 1e-6 &&
+                          std::abs(s.shape->fill.b - f.b) < 1e-6);
+    EXPECT_TRUE(known) << "shape " << s.shapeNum << " fill " << s.shape->fill.r << "," << s.shape->fill.g << ","
+                       << s.shape->fill.b;
     ASSERT_EQ(s.labels.size(), s.sides.size());
     for (size_t i = 0; i < s.labels.size(); ++i)
         EXPECT_EQ(static_cast<engine::Text*>(s.labels[i].get())->text, std::to_string(n[i]) + " cm");
@@ -99,9 +115,9 @@ TEST(CompareShapes, FourDifferentMeasuresWithOneExtremeToTap) {
                 EXPECT_EQ(o.id, s);
                 kinds.insert(o.shapeNum);
                 EXPECT_EQ(measureOf(o, c.perimeter), a->choices[s - 1]);
-                checkShape(o, c.perimeter, CompareShapes::slotCentre(h.app(), s));
+                checkShape(o, c.perimeter, slotAt(s));
             }
-            const std::string word = CompareShapes::typeName[a->type - 1];
+            const std::string word = a->type == 1 ? "greatest" : "smallest";
             auto* q1 = static_cast<engine::Text*>(a->group->find("questionText"));
             EXPECT_EQ(q1->text, "Which shape has the " + word + " " + c.word + "?");
             EXPECT_DOUBLE_EQ(q1->y, 0.18 * 768);
@@ -134,17 +150,17 @@ TEST(CompareShapes, WrongShapesFallWithTheirLabelsAndTheRightOneBobs) {
     }
     auto pieces = piecesOf(*a->group);
     auto rightShape = a->objects[right - 1].shape;
-    auto c = CompareShapes::slotCentre(m.run.h.app(), right);
+    auto c = slotAt(right);
     m.run.h.tap(c.x, c.y);
     for (int s = 1; s <= 4; ++s) {
-        auto p = CompareShapes::slotCentre(m.run.h.app(), s);
+        auto p = slotAt(s);
         m.run.h.tap(p.x, p.y);  // the answer is given: nothing more is judged
     }
     EXPECT_EQ(m.reports(), (std::vector<std::string>{"onWrongAnswer", "onCorrectAnswer"}));
     EXPECT_EQ(m.appPhases(), (std::vector<std::string>{"onWrongAnswer", "onCorrectAnswer"}));
     m.expectReports("QVG3-A18-Perimeters", "Geometry");
     ASSERT_EQ(m.sceneCount("particles"), 1u);
-    EXPECT_DOUBLE_EQ(m.sceneEvent("particles")->fields["x"].get<double>(), c.x);
+    EXPECT_NEAR(m.sceneEvent("particles")->fields["x"].get<double>(), c.x, 1e-9);
     m.advance(170);
     EXPECT_NE(rightShape->y, c.y);
     EXPECT_EQ(rightShape->rotation == 0 || rightShape->rotation == 90 || rightShape->rotation == 120, true);
@@ -159,7 +175,7 @@ TEST(CompareShapes, WrongShapesFallWithTheirLabelsAndTheRightOneBobs) {
 TEST(CompareShapes, HomeWithinTheFinishSendsNoQuestionFinished) {
     MathRun m("geometry");
     auto* a = m.start<CompareShapes>("newArea");
-    auto c = CompareShapes::slotCentre(m.run.h.app(), a->positionOfAnswer);
+    auto c = slotAt(a->positionOfAnswer);
     m.run.h.tap(c.x, c.y);
     EXPECT_EQ(m.reports(), (std::vector<std::string>{"onCorrectAnswer"}));
     m.expectReports("QVG3-A13-Area", "Geometry");

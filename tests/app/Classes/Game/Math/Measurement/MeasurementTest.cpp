@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
 #include <set>
 
 using namespace Classes::Game::Math;
@@ -14,13 +16,20 @@ using namespace Classes::Game::Math::Measurement;
 TEST(Thermometers, ThreeDifferentReadingsOfTheScaleWithColumnsFromTheTable) {
     struct Case {
         std::string phase, words, temp, image;
-        int lowest, highest;
+        // Reading and column height of each of the 20 rows; the drawn column is 1.5 taller.
+        std::map<int, double> heights;
         std::function<std::unique_ptr<Thermometers>(App&)> make;
     };
     for (auto& c : std::vector<Case>{
-             {"newCelsius", " degrees Celsius?", "celcius", "images/gamescreen/thermometer_c.png", -35, 60,
+             {"newCelsius", " degrees Celsius?", "celcius", "images/gamescreen/thermometer_c.png",
+              {{-35, 15}, {-30, 29}, {-25, 43}, {-20, 58}, {-15, 73}, {-10, 87}, {-5, 102}, {0, 117}, {5, 132},
+               {10, 147}, {15, 162}, {20, 178}, {25, 193}, {30, 208}, {35, 223}, {40, 240}, {45, 251}, {50, 269},
+               {55, 284}, {60, 299}},
               [](App& a) { return std::make_unique<Celsius>(a); }},
-             {"newFahrenheit", " degrees Fahrenheit?", "fahrenheit", "images/gamescreen/thermometer_f.png", -50, 140,
+             {"newFahrenheit", " degrees Fahrenheit?", "fahrenheit", "images/gamescreen/thermometer_f.png",
+              {{-50, 15}, {-40, 29}, {-30, 43}, {-20, 58}, {-10, 73}, {0, 87}, {10, 103}, {20, 117}, {30, 131},
+               {40, 148}, {50, 161}, {60, 178}, {70, 193}, {80, 208}, {90, 223}, {100, 237}, {110, 252}, {120, 269},
+               {130, 284}, {140, 299}},
               [](App& a) { return std::make_unique<Fahrenheit>(a); }}}) {
         SCOPED_TRACE(c.phase);
         HeadlessApp h{HeadlessOptions{.seed = 9}};
@@ -28,8 +37,7 @@ TEST(Thermometers, ThreeDifferentReadingsOfTheScaleWithColumnsFromTheTable) {
         engine::Bus bus;
         auto a = c.make(h.app());
         a->init({.scene = &bus, .disp = &layer});
-        EXPECT_DOUBLE_EQ(a->columnHeight(c.lowest), 16.5);
-        EXPECT_DOUBLE_EQ(a->columnHeight(c.highest), 300.5);
+        ASSERT_EQ(c.heights.size(), 20u);
         std::set<int> asked, places;
         for (int q = 0; q < 300; ++q) {
             a->leaveScene();
@@ -37,7 +45,8 @@ TEST(Thermometers, ThreeDifferentReadingsOfTheScaleWithColumnsFromTheTable) {
             bus.dispatch("onGameState", c.phase);
             asked.insert(a->answer);
             places.insert(a->positionOfAnswer);
-            EXPECT_EQ(a->answer, a->scale().measurements[a->randomNum - 1]);
+            ASSERT_TRUE(c.heights.count(a->answer)) << a->answer;
+            EXPECT_EQ(a->answer, std::next(c.heights.begin(), a->randomNum - 1)->first);
             std::set<int> distinct(a->choices.begin(), a->choices.end());
             EXPECT_EQ(distinct.size(), 3u);
             EXPECT_EQ(a->choices[a->positionOfAnswer - 1], a->answer);
@@ -54,7 +63,8 @@ TEST(Thermometers, ThreeDifferentReadingsOfTheScaleWithColumnsFromTheTable) {
                 EXPECT_NEAR(col->x, img->x - 51.6375, 1e-9);
                 EXPECT_NEAR(col->y, img->y + 135.675, 1e-9);
                 EXPECT_NEAR(col->w, 36.45, 1e-9);
-                EXPECT_DOUBLE_EQ(col->h, a->columnHeight(a->choices[i - 1]));
+                ASSERT_TRUE(c.heights.count(a->choices[i - 1])) << a->choices[i - 1];
+                EXPECT_DOUBLE_EQ(col->h, c.heights.at(a->choices[i - 1]) + 1.5) << a->choices[i - 1];
                 EXPECT_EQ(col->anchorY, 1);
             }
             ASSERT_EQ(h.phases(), std::vector<std::string>{"onFahrenheit"});
@@ -131,6 +141,14 @@ TEST(Thermometers, HomeWithinTheFinishCancelsIt) {
     expectTornDown(m, a, pieces);
 }
 
+namespace {
+// The beakers' centres, two by two: (0.3 W, 0.4 H), (0.7 W, 0.4 H), (0.3 W, 0.7 H), (0.7 W, 0.7 H).
+const engine::Point kBeakers[4] = {{307.2, 307.2}, {716.8, 307.2}, {307.2, 537.6}, {716.8, 537.6}};
+// The water's drawn top edge from the beaker's centre, by amount.
+const std::map<int, double> kWaterTops = {{500, -55.3}, {450, -37.8}, {400, -23.8}, {350, -6.3}, {300, 9.8},
+                                          {250, 25.9},  {200, 42.7},  {150, 58.1},  {100, 75.6}, {50, 98.7}};
+}  // namespace
+
 TEST(Volume, FourDifferentAmountsTheAnswerNeverInTheFourthBeaker) {
     HeadlessApp h{HeadlessOptions{.seed = 13}};
     engine::Group layer;
@@ -161,15 +179,17 @@ TEST(Volume, FourDifferentAmountsTheAnswerNeverInTheFourthBeaker) {
         ASSERT_EQ(a.beakerGroup.size(), 4u);
         for (int i = 1; i <= 4; ++i) {
             auto& g = *a.beakerGroup[i - 1];
-            auto c = Volume::beakerCentre(h.app(), i);
+            auto c = kBeakers[i - 1];
             auto* front = static_cast<engine::Image*>(g.find("beakerFront" + std::to_string(i)));
-            EXPECT_DOUBLE_EQ(front->x, c.x);
+            auto at = front->localToContent(0, 0);
+            EXPECT_NEAR(at.x, c.x, 1e-9);
+            EXPECT_NEAR(at.y, c.y, 1e-9);
             EXPECT_DOUBLE_EQ(front->w * front->xScale, 168);
             EXPECT_NEAR(front->h * front->yScale, 201.6, 1e-9);
             // The water's top edge on screen, from the level table.
             auto* water = g.find("water");
             auto top = water->localToContent(0, -144);
-            EXPECT_NEAR(top.y - c.y, 0.7 * (Volume::waterDrop(a.choices[i - 1]) - 144), 1e-9);
+            EXPECT_NEAR(top.y - c.y, kWaterTops.at(a.choices[i - 1]), 0.05) << a.choices[i - 1];
             auto numbers = texts(g, "scaleNumber");
             EXPECT_EQ(numbers, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
             EXPECT_EQ(g.findAll("tick").size(), 9u);
@@ -186,8 +206,8 @@ TEST(Volume, WaterTopsMeetTheirTicks) {
         double top;
     };
     const double h = 201.6;
-    for (auto& c : std::vector<Case>{{500, -55.3}, {450, -37.8}, {400, -23.8}, {350, -6.3}, {300, 9.8},
-                                     {250, 25.9}, {200, 42.7}, {150, 58.1}, {100, 75.6}, {50, 98.7}}) {
+    for (auto [amount, waterTop] : kWaterTops) {
+        const Case c{amount, waterTop};
         double top = 0.7 * (Volume::waterDrop(c.amount) - 144);
         EXPECT_NEAR(top, c.top, 0.05) << c.amount;
         if (c.amount >= 100) {
@@ -232,23 +252,20 @@ TEST(Volume, WrongBeakersFallTheRightOneFinishesAfter2500) {
     EXPECT_EQ(m.sceneEvent("text")->fields["text"], "Tap the correct answer");
     int right = a->positionOfAnswer, wrong = 4;
     auto beaker = a->beakerGroup[wrong - 1];
-    auto c4 = Volume::beakerCentre(m.run.h.app(), wrong);
+    auto c4 = kBeakers[wrong - 1];
     m.run.h.tap(c4.x + 20, c4.y - 60);  // on the scale's numbers: reaches the front picture
     m.advance(450);
     EXPECT_NEAR(beaker->y, 1.2 * 768, 1e-6);
     EXPECT_NEAR(beaker->alpha, 0.3, 1e-6);
     auto pieces = piecesOf(*a->group);
-    auto c = Volume::beakerCentre(m.run.h.app(), right);
+    auto c = kBeakers[right - 1];
     m.run.h.tap(c.x, c.y);
-    for (int i = 1; i <= 4; ++i) {
-        auto p = Volume::beakerCentre(m.run.h.app(), i);
-        m.run.h.tap(p.x, p.y);
-    }
+    for (auto p : kBeakers) m.run.h.tap(p.x, p.y);
     EXPECT_EQ(m.reports(), (std::vector<std::string>{"onWrongAnswer", "onCorrectAnswer"}));
     m.expectReports("QVG3-A09-Volume", "Measurement");
     ASSERT_EQ(m.sceneCount("particles"), 1u);
-    EXPECT_DOUBLE_EQ(m.sceneEvent("particles")->fields["x"].get<double>(), c.x);
-    EXPECT_DOUBLE_EQ(m.sceneEvent("particles")->fields["y"].get<double>(), c.y);
+    EXPECT_NEAR(m.sceneEvent("particles")->fields["x"].get<double>(), c.x, 1e-9);
+    EXPECT_NEAR(m.sceneEvent("particles")->fields["y"].get<double>(), c.y, 1e-9);
     m.advance(2480);
     EXPECT_EQ(m.sceneCount("questionFinished"), 0u);
     m.advance(40);
