@@ -72,8 +72,8 @@ void Page::parameterMissing(const std::string& text) {
     router_.app().engine().alerts().show("Parameter Missing", text, {"OK"});
 }
 
-double Page::fieldFontSize(double fieldHeight) const {
-    return std::max({10.0, router_.app().engine().options().windowWidth * 8.0 / 960, 0.5 * fieldHeight});
+double Page::fieldFontSize() const {
+    return std::max(10.0, router_.app().engine().options().windowWidth * 8.0 / 960);
 }
 
 void Page::hideKeyboard() { router_.input().setFocus(nullptr); }

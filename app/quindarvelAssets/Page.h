@@ -41,9 +41,8 @@ protected:
                                            double y, engine::Color c = {0, 0, 0, 1});
     // Shows a "Parameter Missing" alert with one "OK" button.
     void parameterMissing(const std::string& text);
-    // The fields' font size: the larger of 10 and 8 per 960 pixels of the screen's width,
-    // and never under half the field's height, so typed text stays readable in a window.
-    double fieldFontSize(double fieldHeight) const;
+    // The fields' font size: the larger of 10 and 8 per 960 pixels of the screen's width.
+    double fieldFontSize() const;
     // Hides the keyboard.
     void hideKeyboard();
     // Every field of the page hides the keyboard when its return key is pressed.

@@ -219,7 +219,7 @@ void BackEnd::retrieveReccomended() {
             if (a.iconUrl.empty() || !TextFiles::isPlainName(a.iconUrl)) continue;
             std::error_code ec;
             if (std::filesystem::is_regular_file(caches / a.iconUrl, ec)) continue;
-            app.log("icloud off " + a.iconUrl);
+            app.log("icloud off" + a.iconUrl);
             download(a.iconUrl);
         }
         for (const char* block : {"accBlock1", "accBlock2", "statsBlock1", "statsBlock2"}) {

@@ -1,11 +1,14 @@
 #include "Classes/MainMenu/SoundBtns.h"
 #include "Classes/Utils/Sound.h"
 #include "Classes/music/music.h"
+#include "engine/audio/ClipInfo.h"
 #include "support/ExtrasRig.h"
 #include "scenesettings_old.h"
 #include "support/Picture.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -129,21 +132,40 @@ TEST(AudioSettings, BackgroundMusicAnswersItsSystemEvents) {
     Classes::music::BackgroundMusic m(r.h.app());
     EXPECT_EQ(m.player().trackName(), "MainMusic");
     EXPECT_DOUBLE_EQ(m.player().volume(), 0.3);
-    auto asked = [&audio] {
+    auto count = [&audio](const std::string& what) {
         size_t n = 0;
-        for (auto& rec : audio.records()) n += rec.file == "media/audio/videogame_nomelody.mp3";
+        for (auto& rec : audio.records()) n += rec.what == what && rec.file == "media/audio/videogame_nomelody.mp3";
         return n;
     };
-    EXPECT_GE(asked(), 1u);  // played at once (or reported missing, once)
+    // The track is made by the build, opens and plays at once, repeating.
+    EXPECT_EQ(count("missing"), 0u);
+    EXPECT_EQ(count("musicPlay"), 1u);
+    EXPECT_TRUE(m.player().playing());
+    r.h.advance(20000);
+    EXPECT_TRUE(m.player().playing());
     r.h.engine().system().dispatch("onSetMusicVolume", "");
     EXPECT_DOUBLE_EQ(m.player().volume(), 0.8);
     r.h.engine().system().dispatch("onMusicTurnOff", "");
     r.h.advance(1100);
     EXPECT_FALSE(m.player().playing());
-    const size_t before = asked();
+    r.h.engine().system().dispatch("onMusicTurnOn", "");
+    EXPECT_TRUE(m.player().playing());
+    EXPECT_EQ(count("musicPlay"), 2u);
+    r.h.engine().system().dispatch("onMusicTurnOff", "");
+    r.h.advance(1100);
     (*r.h.app().ztSettings)["music"] = false;
     Classes::music::BackgroundMusic silent(r.h.app());
-    EXPECT_EQ(asked(), before);  // with music off it does not start
+    EXPECT_EQ(count("musicPlay"), 2u);  // with music off it does not start
+    EXPECT_FALSE(silent.player().playing());
+}
+
+TEST(AudioSettings, BackgroundMusicTrackIsALoopOfItsOwn) {
+    // Made at build time like the sound player's music, long enough to loop.
+    auto track = std::filesystem::path(PEMDOR_ASSET_DIR) / "media/audio/videogame_nomelody.mp3";
+    auto ms = engine::soundFileDurationMs(track);
+    ASSERT_TRUE(ms) << track << " was not made by the build";
+    EXPECT_GE(*ms, 10000);
+    EXPECT_LE(*ms, 60000);
 }
 
 TEST(AudioSettings, Picture) {

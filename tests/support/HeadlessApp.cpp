@@ -10,6 +10,8 @@ HeadlessApp::HeadlessApp(HeadlessOptions opt) {
     AppOptions a;
     a.engine.headless = true;
     a.engine.virtualEpoch = opt.epoch;
+    a.engine.windowWidth = opt.windowWidth;
+    a.engine.windowHeight = opt.windowHeight;
     a.engine.platform.documentsDir = docs_ / "documents";
     a.engine.platform.cachesDir = docs_ / "caches";
     a.engine.platform.tempDir = docs_ / "tmp";

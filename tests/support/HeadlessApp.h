@@ -16,6 +16,7 @@ struct HeadlessOptions {
     std::time_t epoch = 1767261600;  // 2026-01-01 10:00 UTC
     AppConfig config{};
     bool start = true;
+    int windowWidth = 1024, windowHeight = 768;  // pixels of the off-screen surface
 };
 
 class HeadlessApp {

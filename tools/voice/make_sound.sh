@@ -45,6 +45,28 @@ music:funny-farm) # a bouncy tune over an oom-pah bass, about 13 s, made to loop
   "$sox" -m "$tmp/melody.wav" "$tmp/bass.wav" "$tmp/once.wav"
   "$sox" "$tmp/once.wav" "$tmp/all.wav" repeat 1 vol 0.7
   ;;
+music:videogame_nomelody) # a steady loop of beat, bass and held chords with no tune, about 15 s
+  # Kick, hi-hat and a rest: one beat of 0.25 s.
+  "$sox" -n $fmt "$tmp/kick.wav" synth 0.12 sine 120-45 fade 0 0.12 0.08 pad 0 0.13
+  "$sox" -n $fmt "$tmp/hat.wav" synth 0.04 whitenoise vol 0.4 highpass 6000 fade 0 0.04 0.03 pad 0 0.21
+  "$sox" "$tmp/kick.wav" "$tmp/hat.wav" "$tmp/hat.wav" "$tmp/hat.wav" "$tmp/bar.wav"
+  "$sox" "$tmp/bar.wav" "$tmp/beat.wav" repeat 15
+  # Bass on the roots of C, A minor, F and G, two bars each.
+  i=0; list=
+  for n in C2 C2 A1 A1 F1 F1 G1 G1; do
+    for k in 1 2 3 4; do i=$((i + 1)); tone "b$i" 0.5 "$n" triangle; list="$list $tmp/b$i.wav"; done
+  done
+  "$sox" $list "$tmp/bass.wav" vol 0.6
+  # The same chords held under it, soft.
+  i=0; list=
+  for c in "C4 E4 G4" "A3 C4 E4" "F3 A3 C4" "G3 B3 D4"; do
+    i=$((i + 1)); set -- $c
+    "$sox" -n $fmt "$tmp/c$i.wav" synth 4 sine "$1" sine "$2" sine "$3" remix - fade 0.2 4 0.4 vol 0.25
+    list="$list $tmp/c$i.wav"
+  done
+  "$sox" $list "$tmp/pad.wav"
+  "$sox" -m "$tmp/beat.wav" "$tmp/bass.wav" "$tmp/pad.wav" "$tmp/all.wav"
+  ;;
 *)
   echo "make_sound.sh: no recipe for $kind $name" >&2
   exit 1

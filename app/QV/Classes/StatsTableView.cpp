@@ -8,6 +8,7 @@ namespace QV::Classes {
 
 namespace {
 const engine::Color kClear{1, 1, 1, 0};
+const char* const kSystemFont = "native.systemFont";
 }
 
 std::shared_ptr<engine::TableView> QVStatsTableView::create(App& app, engine::Group* parent) {
@@ -26,7 +27,7 @@ std::shared_ptr<engine::TableView> QVStatsTableView::create(App& app, engine::Gr
             15, 8, 141, 76);
         category->anchorX = category->anchorY = 0;
         category->name = "statsCategory" + std::to_string(n);
-        auto label = engine::newText(g, "Row " + std::to_string(n), "Arial", 14, 200, row.options.rowHeight / 2);
+        auto label = engine::newText(g, "Row " + std::to_string(n), kSystemFont, 14, 200, row.options.rowHeight / 2);
         label->name = "statsRowLabel" + std::to_string(n);
     });
     // Pressed or not, a row stays clear.

@@ -43,7 +43,7 @@ public:
             return true;
         });
         engine::TextFieldOptions o;
-        o.fontSize = fieldFontSize(0.03 * W);
+        o.fontSize = fieldFontSize();
         o.top = 0.2 * H, o.height = 0.03 * W;
         o.maxLength = engine::textlimit::name;
         struct F { const char* name; double left, width; bool number; };

@@ -74,9 +74,17 @@ private:
             return true;
         });
         fitName(engine::newText(featured_.get(), a.name, "Arial", 10 * u, x, 148 * v).get());
-        auto d = engine::newText(featured_.get(), a.description, "Arial", 5 * u, x, 197 * v);
+        // The description fills a box 60 wide and 78 high; what does not fit is cut at the
+        // box's foot, so a long text never runs over the price line below it.
+        auto box = std::make_shared<engine::Container>(60 * u, 78 * v);
+        box->anchorX = box->anchorY = 0;
+        box->x = x - 30 * u, box->y = 197 * v;
+        box->name = "featuredDescriptionBox" + std::to_string(slot);
+        featured_->insert(box);
+        auto d = engine::newText(box.get(), a.description, "Arial", 5 * u, 30 * u, 0);
         d->wrapWidth = 60 * u;
         d->anchorY = 0;
+        d->name = "featuredDescription" + std::to_string(slot);
         leftText(featured_.get(), "$" + a.price, 10 * u, x - 30 * u, 275 * v);
         return true;
     }

@@ -17,7 +17,7 @@ public:
         double W = r.dW(), H = r.dH();
         group->name = "signInGroup";
         image(group.get(), "signInAssets/sign-in-box.png", W / 2, H / 2, 0.5 * W, 0.5 * H)->name = "signInBox";
-        double size = fieldFontSize(0.034 * W);
+        double size = fieldFontSize();
         engine::TextFieldOptions o;
         o.fontSize = size;
         o.left = 0.43 * W, o.top = 0.408 * H, o.width = 0.28 * W, o.height = 0.034 * W;

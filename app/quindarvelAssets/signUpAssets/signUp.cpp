@@ -18,7 +18,7 @@ public:
         group->name = "signUpGroup";
         image(group.get(), "signUpAssets/pop-up.png", W / 2, H / 2, 0.8 * W, 0.8 * H)->name = "signUpBox";
         engine::TextFieldOptions o;
-        o.fontSize = fieldFontSize(0.04 * W);
+        o.fontSize = fieldFontSize();
         o.left = 0.28 * W, o.width = 0.48 * W, o.height = 0.04 * W;
         o.keyboard = engine::TextFieldOptions::Keyboard::Email;
         o.top = 0.275 * H;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
@@ -89,6 +90,55 @@ TEST_F(PagesTest, CategoryViewShowsTheFirstTwoFeaturedAndFirstSixOthersInFeedOrd
     EXPECT_NE(h.find("other1"), nullptr);
     EXPECT_EQ(h.find("other2"), nullptr);
     EXPECT_NE(h.find("featured1"), nullptr);
+}
+
+TEST_F(PagesTest, FeaturedDescriptionFillsABoxSixtyByseventyEightAndStopsAtItsFoot) {
+    // The first math app gets a description far too long for its box.
+    auto feed = nlohmann::json::parse(r.files().readRaw("reccomendedData.txt").value_or("{}"));
+    std::string longText;
+    for (int i = 0; i < 80; ++i) longText += "This app is full of bright games. ";
+    feed["AppsFeed"]["app1"]["description"] = longText;
+    r.files().writeRaw("reccomendedData.txt", feed.dump());
+    open();
+    press(0.58 * 1024, 0.24 * 768);  // math: its first two featured apps in the slots
+    const double u = 1024.0 / 480, v = 768.0 / 320;
+    for (int slot : {1, 2}) {
+        SCOPED_TRACE(slot);
+        auto* box = dynamic_cast<engine::Container*>(h.find("featuredDescriptionBox" + std::to_string(slot)));
+        ASSERT_NE(box, nullptr);
+        EXPECT_DOUBLE_EQ(box->width(), 60 * u);
+        EXPECT_DOUBLE_EQ(box->height(), 78 * v);
+        // Centred on the slot's x (60 and 130), top edge at y 197: its foot is the price line, 275.
+        auto corner = box->localToContent(-box->anchorX * box->width(), -box->anchorY * box->height());
+        EXPECT_NEAR(corner.x, ((slot == 1 ? 60 : 130) - 30) * u, 1e-9);
+        EXPECT_NEAR(corner.y, 197 * v, 1e-9);
+        auto* text = dynamic_cast<engine::Text*>(h.find("featuredDescription" + std::to_string(slot)));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->parent(), box);
+        EXPECT_DOUBLE_EQ(text->wrapWidth, 60 * u);
+        EXPECT_DOUBLE_EQ(text->size, 5 * u);
+        EXPECT_EQ(text->font, "Arial");
+    }
+    auto* text = dynamic_cast<engine::Text*>(h.find("featuredDescription1"));
+    ASSERT_EQ(text->text, longText);
+    // Drawn with and without the long text, the picture differs inside the box only.
+    auto withText = shot("qv-featured-long.png"), without = shot("qv-featured-none.png");
+    ASSERT_TRUE(savePicture(h.engine(), withText));
+    text->text = "";
+    h.advance(20);
+    ASSERT_TRUE(savePicture(h.engine(), without));
+    Picture a(withText), b(without);
+    ASSERT_TRUE(a.ok() && b.ok());
+    auto differ = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += a.brightness(x, y) != b.brightness(x, y);
+        return n;
+    };
+    const int left = static_cast<int>(30 * u) - 2, right = static_cast<int>(90 * u) + 2;
+    const int foot = static_cast<int>(std::ceil(275 * v));
+    EXPECT_GT(differ(left, static_cast<int>(197 * v), right, foot), 100);
+    EXPECT_EQ(differ(0, foot + 1, 1024, 768), 0) << "the description ran below its box";
 }
 
 TEST_F(PagesTest, TabsSwapAtOnceAndShowTheStoredFamily) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -156,6 +157,11 @@ TEST_F(QuindarvelTest, FeedWalkStopsAtTheFirstGapAndFetchesOnlyMissingPlainIcons
     std::string got((std::istreambuf_iterator<char>(a)), {});
     EXPECT_EQ(got, "PNG-A");
     EXPECT_FALSE(std::filesystem::exists(caches / "e.png"));  // an error page is never saved
+    // Each icon fetched is logged as left out of cloud backup: "icloud off" and its name.
+    auto lines = h->engine().log().lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "icloud offa.png"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "icloud offe.png"), 1);
+    EXPECT_EQ(logLines("icloud off"), 2u) << "icons already cached are not fetched again";
 }
 
 TEST_F(QuindarvelTest, FeedThatIsNotAnObjectKeepsTheSavedOne) {

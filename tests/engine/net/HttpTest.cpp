@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -263,16 +265,39 @@ TEST(HttpReplyLimit, LongBodiesAreCutOffWhileArriving) {
 }
 
 TEST_F(HttpFixture, RepliesArriveOnTheEventLoopOnly) {
+    // A client whose loop is this test: the worker's finished exchange waits in `posted`
+    // until the test runs it, so what ran before that is known exactly.
+    std::mutex m;
+    std::condition_variable cv;
+    std::vector<std::function<void()>> posted;
+    Http http([&](std::function<void()> fn) {
+        std::lock_guard<std::mutex> l(m);
+        posted.push_back(std::move(fn));
+        cv.notify_all();
+    });
     auto loop = std::this_thread::get_id();
     std::optional<std::thread::id> where;
+    std::optional<long> status;
     HttpRequest req;
     req.url = server.base() + "/x";
-    engine.http().request(req, [&](const HttpReply&) { where = std::this_thread::get_id(); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    http.request(req, [&](const HttpReply& r) {
+        where = std::this_thread::get_id();
+        status = r.status;
+    });
+    std::vector<std::function<void()>> ready;
+    {
+        std::unique_lock<std::mutex> l(m);
+        ASSERT_TRUE(cv.wait_for(l, std::chrono::seconds(20), [&] { return !posted.empty(); }));
+        ready.swap(posted);
+    }
+    // The exchange is over on the worker, and nothing was delivered.
     EXPECT_FALSE(where) << "a reply ran without the loop stepping";
-    ASSERT_TRUE(pumpUntil(engine, [&] { return where.has_value(); }));
+    EXPECT_EQ(http.pending(), 1u);
+    for (auto& fn : ready) fn();
+    ASSERT_TRUE(where);
     EXPECT_EQ(*where, loop);
-    EXPECT_EQ(engine.http().pending(), 0u);
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(http.pending(), 0u);
 }
 
 TEST_F(HttpFixture, CancelledRequestNeverCallsBack) {

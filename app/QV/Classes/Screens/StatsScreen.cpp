@@ -32,7 +32,8 @@ constexpr double kBarLeft = 307.2;
 constexpr double kBarLength = 512;
 constexpr double kShareTextX = 901.12;
 constexpr double kListsPanelHeight = 900;
-constexpr double kEndMargin = 40;
+constexpr double kLabelGap = 12;  // between a row's name and its bar
+constexpr double kContentHeight = 15768;
 
 // A box with the report's brown outline, given by its top-left corner.
 std::shared_ptr<engine::Rect> box(engine::Group& in, double x, double y, double w, double h, engine::Color fill,
@@ -57,16 +58,6 @@ std::shared_ptr<engine::Text> leftAligned(engine::Group& in, const std::string& 
     return t;
 }
 }  // namespace
-
-void StatsScreen::fitWidth(engine::Text& t, double width) const {
-    // Long activity names would run under the bar: they get a smaller size instead.
-    auto* painter = app_.engine().painter();
-    if (!painter) return;
-    painter->measure(t);
-    if (t.width() <= width || t.width() <= 0) return;
-    t.size = std::floor(t.size * width / t.width());
-    painter->measure(t);
-}
 
 StatsScreen::StatsScreen(App& app, const ReportTables& tables)
     : FamilyScreen(app, {kStatsScreen}, true), tables_(tables) {}
@@ -130,8 +121,7 @@ void StatsScreen::build() {
         case StatsMode::Hidden: break;
     }
     selectorBtns();
-    // The content ends where the built report ends, so a drag never runs into blank space.
-    scroll_->setScrollSize(app_.screen._W, std::max(app_.screen._H, contentBottom_ + kEndMargin));
+    scroll_->setScrollSize(app_.screen._W, kContentHeight);
     scroll_->scrollToTop();
 }
 
@@ -193,7 +183,9 @@ void StatsScreen::shareRows(const std::vector<ShareRow>& rows, engine::Color gre
         box(c, r.x, r.y, r.w, r.h, kCream)->name = "statsRow_" + n;
         auto label = leftAligned(c, rows[i].label, 22, r.x + 20, r.centerY());
         label->name = "rowLabel_" + n;
-        fitWidth(*label, kBarLeft - 12 - (r.x + 20));
+        // A name too long for the room left of the bar keeps its size and takes a second
+        // line there; two lines of size 22 fit the row's height.
+        label->wrapWidth = kBarLeft - kLabelGap - (r.x + 20);
         auto red = box(c, kBarLeft, r.centerY() - 15, kBarLength, 30, kRed, 10);
         red->name = "redBar_" + n;
         if (rows[i].share > 0) {
@@ -251,8 +243,7 @@ void StatsScreen::selectorBtns() {
         bool current = static_cast<int>(mode_) == i + 1;
         auto b = box(c, x, 417.2, 307.2, 60, current ? kBlue : kCream);
         b->name = "selector_" + std::to_string(i + 1);
-        // White reads better than black on the blue of the current mode.
-        centred(c, kTexts[i], 18, x + 153.6, 417.2 + 30, current ? kWhite : kBlack);
+        centred(c, kTexts[i], 18, x + 153.6, 417.2 + 30)->name = "selectorText_" + std::to_string(i + 1);
         b->onTap([this, i](const engine::TouchEvent&) {
             selectMode(i + 1);  // the touch layer keeps the tapped box alive while it is replaced
             return true;

@@ -43,7 +43,6 @@ private:
     void selectorBtns();
     void shareRows(const std::vector<ShareRow>& rows, engine::Color green);
     StatsFigures figures() const;
-    void fitWidth(engine::Text& t, double width) const;
     engine::Group& content() { return scroll_->content(); }
 
     const ReportTables& tables_;

@@ -83,8 +83,8 @@ void VideoPlayerScreen::startScreen() {
     auto* g = group.get();
     engine::newImage(g, "images/qv/video/video-bg.png", 512, 440, 884, 654)->name = "videoPanel";
     double titleY = 440 - 290;
-    engine::newText(g, "Video Screen", engine::Alerts::kFont, 48, 515, titleY, kDarkBrown);
-    engine::newText(g, "Video Screen", engine::Alerts::kFont, 48, 512, titleY, engine::Color{1, 1, 1, 1})->name =
+    engine::newText(g, "Video Screen", "MarkerFelt-Wide", 48, 515, titleY, kDarkBrown)->name = "videoTitleShadow";
+    engine::newText(g, "Video Screen", "MarkerFelt-Wide", 48, 512, titleY, engine::Color{1, 1, 1, 1})->name =
         "videoTitle";
 
     std::filesystem::path file = storyFile();

@@ -60,6 +60,11 @@ TEST(OlderStatsList, TenRowsOfCategoriesAndRowNumbers) {
         auto* label = dynamic_cast<engine::Text*>(row.group->find("statsRowLabel" + n));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text, "Row " + n);
+        EXPECT_EQ(label->font, "native.systemFont");
+        EXPECT_DOUBLE_EQ(label->size, 14);
+        EXPECT_FLOAT_EQ(label->fill.r, 0);
+        EXPECT_FLOAT_EQ(label->fill.g, 0);
+        EXPECT_FLOAT_EQ(label->fill.b, 0);
         EXPECT_DOUBLE_EQ(label->x, 200);
         EXPECT_DOUBLE_EQ(label->y, 49.5);
         auto* category = dynamic_cast<engine::Image*>(row.group->find("statsCategory" + n));

@@ -25,13 +25,17 @@ TEST_F(SignInPageTest, EmptyLoginOrPasswordGivesItsAlertAndAFullFormSignsIn) {
         h->advance(400);
         static_cast<engine::TextField*>(h->find("signInLogin"))->setText(c.login);
         static_cast<engine::TextField*>(h->find("signInPassword"))->setText(c.password);
+        // The feed the layer asked for may still be under way; no frame runs between here
+        // and the press, so only a request of the press can change the count.
+        const size_t pendingBefore = h->engine().http().pending();
         ASSERT_TRUE(h->tapNamed("signInLoginButton"));
         std::string alert = *c.alert ? c.alert : "";
         auto alerts = h->alertMessages();
         EXPECT_EQ(alerts, *c.alert ? std::vector<std::string>{c.alert} : std::vector<std::string>{}) << c.login;
         if (*c.alert) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
-            h->advance(17);
+            EXPECT_EQ(h->engine().http().pending(), pendingBefore) << "the press started a request";
+            // Once every request started so far is answered, the back end has seen all it will.
+            ASSERT_TRUE(waitFor([&] { return h->engine().http().pending() == 0; }));
             EXPECT_FALSE(backend.saw("POST //user/login"));
         } else {
             EXPECT_TRUE(waitFor([&] { return backend.saw(R"(POST //user/login {"email":"mum","passWord":"pw"})"); }));

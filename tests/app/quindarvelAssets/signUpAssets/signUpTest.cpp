@@ -31,13 +31,15 @@ TEST_F(SignUpPageTest, EmptyFieldsGiveTheirAlertsInOrderAndSendNothing) {
         field("signUpPassword")->setText(c.password);
         // The finger that opens the alert is read before it lifts.
         auto at = h->find("signUpDone")->localToContent(0, 0);
+        const size_t pendingBefore = h->engine().http().pending();  // the feed may be under way
         h->engine().touchBegan(at.x, at.y);
         EXPECT_EQ(h->alertMessages(), std::vector<std::string>{c.alert}) << c.user << "|" << c.email;
         h->engine().touchEnded(at.x, at.y);
         // The button stays as it was.
         EXPECT_FALSE(h->find("signUpDone")->tint);
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        h->advance(17);
+        EXPECT_EQ(h->engine().http().pending(), pendingBefore) << "the press started a request";
+        // Once every request started so far is answered, the back end has seen all it will.
+        ASSERT_TRUE(waitFor([&] { return h->engine().http().pending() == 0; }));
         EXPECT_FALSE(backend.saw("POST //user/register"));
     }
 }

@@ -1,6 +1,7 @@
 #include "app/QV/FamilyRun.h"
 #include "app/QV/ResultsFixture.h"
 #include "support/Picture.h"
+#include "engine/ui/ScrollView.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -53,10 +54,12 @@ TEST(StatsScreenPicture, AWeekOfPlayDrawsTitleTableAndBars) {
     ASSERT_TRUE(run.h.engine().renderToPNG(shotPath(root.path(), "report-action.png")));
     ASSERT_TRUE(run.h.tapNamed("selector_2"));
     ASSERT_TRUE(run.h.engine().renderToPNG(shotPath(root.path(), "report-detailed.png")));
-    // Dragged to the end: the last rows, their names kept clear of the bars.
-    run.h.engine().drag(500, 700, 500, 100);
-    run.h.engine().drag(500, 700, 500, 100);
-    run.h.engine().drag(500, 700, 500, 100);
+    // Scrolled to the last rows (the eighteenth ends at 494 + 18 x 60), their names kept clear
+    // of the bars; the two long ones take a second line.
+    auto* view = dynamic_cast<engine::ScrollView*>(run.h.find("statsScroll"));
+    ASSERT_NE(view, nullptr);
+    view->scrollTo(0, 494 + 18 * 60 + 120 - 768);
+    run.h.advance(20);
     auto end = shotPath(root.path(), "report-detailed-end.png");
     ASSERT_TRUE(run.h.engine().renderToPNG(end));
     auto* longest = dynamic_cast<engine::Text*>(run.h.find("rowLabel_12"));

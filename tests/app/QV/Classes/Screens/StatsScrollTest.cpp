@@ -1,5 +1,5 @@
 // The weekly report scrolls its Detailed Report with momentum: a flick coasts on after the
-// finger lifts and stops, at the latest at the report's end.
+// finger lifts and stops, at the latest at the end of its content.
 #include "app/QV/FamilyRun.h"
 #include "engine/ui/ScrollView.h"
 
@@ -24,15 +24,20 @@ TEST(StatsScroll, AFlickOnTheDetailedReportCoastsAndStopsAtTheEnd) {
     EXPECT_LT(rested, view->maxScrollY());
     EXPECT_FALSE(view->coasting());
 
-    // A hard flick runs to the end of the report and stops there.
-    run.h.engine().drag(500, 700, 500, 100, 3);
-    run.h.advance(5000);
+    // Hard flicks run on to the end of the 15768-high content and stop there.
+    EXPECT_DOUBLE_EQ(view->maxScrollY(), 15768 - 768);
+    for (int i = 0; i < 10 && view->scrollPosition().y < view->maxScrollY(); ++i) {
+        run.h.engine().drag(500, 700, 500, 100, 3);
+        run.h.advance(5000);
+    }
     EXPECT_DOUBLE_EQ(view->scrollPosition().y, view->maxScrollY());
     EXPECT_FALSE(view->coasting());
 
     // And back up: it stops at the top.
-    run.h.engine().drag(500, 100, 500, 700, 3);
-    run.h.advance(5000);
+    for (int i = 0; i < 10 && view->scrollPosition().y > 0; ++i) {
+        run.h.engine().drag(500, 100, 500, 700, 3);
+        run.h.advance(5000);
+    }
     EXPECT_DOUBLE_EQ(view->scrollPosition().y, 0);
 }
 

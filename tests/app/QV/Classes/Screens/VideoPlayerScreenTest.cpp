@@ -69,6 +69,42 @@ TEST(VideoPlayerScreen, WritesThePageThatEmbedsThePlayerOverHttps) {
     EXPECT_EQ(run.countNamed("webView"), 1u);
 }
 
+TEST(VideoPlayerScreen, TitleIsAWhiteCopyOverADarkBrownOneInThePanelFont) {
+    PanelRun run;
+    run.openArea();
+    run.show("videoPlayerScreen");
+    auto* white = dynamic_cast<engine::Text*>(run.h.engine().stage().find("videoTitle"));
+    auto* dark = dynamic_cast<engine::Text*>(run.h.engine().stage().find("videoTitleShadow"));
+    ASSERT_NE(white, nullptr);
+    ASSERT_NE(dark, nullptr);
+    for (auto* t : {white, dark}) {
+        EXPECT_EQ(t->text, "Video Screen");
+        EXPECT_EQ(t->font, "MarkerFelt-Wide");
+        EXPECT_DOUBLE_EQ(t->size, 48);
+        EXPECT_DOUBLE_EQ(t->anchorX, 0.5);
+        EXPECT_DOUBLE_EQ(t->anchorY, 0.5);
+    }
+    auto w = white->localToContent(0, 0), d = dark->localToContent(0, 0);
+    EXPECT_DOUBLE_EQ(w.x, 512);
+    EXPECT_DOUBLE_EQ(w.y, 150);  // 290 above the panel's centre at y 440
+    EXPECT_DOUBLE_EQ(d.x, 515);
+    EXPECT_DOUBLE_EQ(d.y, 150);
+    EXPECT_FLOAT_EQ(white->fill.r, 1);
+    EXPECT_FLOAT_EQ(white->fill.g, 1);
+    EXPECT_FLOAT_EQ(white->fill.b, 1);
+    EXPECT_FLOAT_EQ(dark->fill.r, 57 / 255.f);
+    EXPECT_FLOAT_EQ(dark->fill.g, 39 / 255.f);
+    EXPECT_FLOAT_EQ(dark->fill.b, 5 / 255.f);
+    // The white copy is drawn over the dark one.
+    auto& kids = white->parent()->children();
+    auto at = [&](engine::DisplayObject* o) {
+        for (size_t i = 0; i < kids.size(); ++i)
+            if (kids[i].get() == o) return i;
+        return kids.size();
+    };
+    EXPECT_LT(at(dark), at(white));
+}
+
 TEST(VideoPlayerScreen, SchemeHostAndIdSettings) {
     struct Case {
         const char* scheme;
