@@ -75,6 +75,7 @@ void AppConfig::apply(const std::map<std::string, std::string>& values) {
         {"VIDEO_SCHEME", [this](const std::string& v) { videoScheme = v; }},
         {"VIDEO_HOST", [this](const std::string& v) { videoHost = v; }},
         {"VIDEO_ID", [this](const std::string& v) { videoId = v; }},
+        {"RENDERER", [this](const std::string& v) { renderer = v; }},
     };
     for (auto& [name, value] : values)
         if (auto it = setters.find(name); it != setters.end()) it->second(value);

@@ -71,6 +71,10 @@ struct AppConfig {
     std::string videoHost = "video.quindarvel.com";
     std::string videoId = "g3FamilyTour";
 
+    // How the window draws: "software", "accelerated" or "auto" (the machine decides); the
+    // engine's renderer option.
+    std::string renderer = "auto";
+
     // One log line for each setting whose text was refused; the app writes them when it starts.
     std::vector<std::string> refused{};
 

@@ -21,6 +21,7 @@ int main() {
     opt.config = AppConfig::fromEnvironment();
     opt.engine.platform.systemName = opt.config.systemName;
     opt.engine.platform.openUrlsOnDesktop = true;
+    opt.engine.renderer = opt.config.renderer;
     // Smoke tests and benchmarks end the run after a while and keep its last frame.
     opt.engine.quitAfterMs = envMs("PEMDOR_QUIT_AFTER_MS");
     if (const char* shot = std::getenv("PEMDOR_SCREENSHOT")) opt.engine.lastFrameFile = shot;

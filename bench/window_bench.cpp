@@ -25,7 +25,7 @@ bool haveDisplay(benchmark::State& state) {
 
 static void BM_GlRendererProbe(benchmark::State& state) {
     if (!haveDisplay(state)) return;
-    auto facts = engine::rendererFactsOfThisMachine();
+    auto facts = engine::rendererFactsOfThisMachine("auto");
     long before = bench::residentKb();
     std::string name;
     for (auto _ : state) {
@@ -42,7 +42,7 @@ static void BM_OpenWindow(benchmark::State& state) {
     engine::Logger log;
     log.setEcho(false);
     for (auto _ : state) {
-        auto video = engine::openSdlWindow("bench", 1024, 768, log);
+        auto video = engine::openSdlWindow("bench", 1024, 768, "auto", log);
         if (!video) {
             state.SkipWithError("no window");
             break;

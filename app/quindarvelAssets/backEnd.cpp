@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace quindarvelAssets {
 
 namespace {
@@ -22,6 +24,23 @@ constexpr const char* kFeed = "reccomendedData.txt";
 std::string param(const BackEnd::Params& p, const std::string& key) {
     auto it = p.find(key);
     return it == p.end() ? std::string() : it->second;
+}
+
+// A request for one of the back end's JSON answers, read up to the reply limit.
+engine::HttpRequest jsonRequest(std::string url) {
+    engine::HttpRequest req;
+    req.maxReplyBytes = engine::kReplyLimitBytes;
+    req.url = std::move(url);
+    return req;
+}
+
+// The same with body posted as JSON.
+engine::HttpRequest jsonPost(std::string url, const Ordered& body) {
+    engine::HttpRequest req = jsonRequest(std::move(url));
+    req.method = "POST";
+    req.headers = {{"Content-Type", "application/json"}};
+    req.body = body.dump();
+    return req;
 }
 
 // The body of a 2xx answer; a server error, a refused port or a timeout is never read as data.
@@ -49,12 +68,7 @@ void BackEnd::loginUser(const Params& params) {
     std::string login = params.count("email") ? param(params, "email") : param(params, "username");
     std::string password = param(params, "password");
     Ordered body = {{"email", login}, {"passWord", password}};
-    engine::HttpRequest req;
-    req.maxReplyBytes = engine::kReplyLimitBytes;
-    req.method = "POST";
-    req.url = url("/user/login");
-    req.headers = {{"Content-Type", "application/json"}};
-    req.body = body.dump();
+    engine::HttpRequest req = jsonPost(url("/user/login"), body);
     App& app = router_.app();
     app.engine().http().request(std::move(req), [this, login, password, &app](const engine::HttpReply& r) {
         // The reply may carry account data: the log says only what became of it.
@@ -85,12 +99,7 @@ void BackEnd::registerUser(const Params& params) {
     Params copy = params;
     std::string user = param(params, "username"), email = param(params, "email"), password = param(params, "password");
     Ordered body = {{"userName", user}, {"email", email}, {"passWord", password}};
-    engine::HttpRequest req;
-    req.maxReplyBytes = engine::kReplyLimitBytes;
-    req.method = "POST";
-    req.url = url("/user/register");
-    req.headers = {{"Content-Type", "application/json"}};
-    req.body = body.dump();
+    engine::HttpRequest req = jsonPost(url("/user/register"), body);
     App& app = router_.app();
     app.engine().http().request(std::move(req), [this, copy, user, email, password, &app](const engine::HttpReply& r) {
         auto reply = rd::readRegisterReply(replyBody(r));
@@ -123,12 +132,7 @@ void BackEnd::registerChild(const Params& params) {
     }
     Ordered body = {{"parentId", parentID.value_or("")}, {"childName", name}, {"birthday", birthday},
                     {"avatarId", avatar}};
-    engine::HttpRequest req;
-    req.maxReplyBytes = engine::kReplyLimitBytes;
-    req.method = "POST";
-    req.url = url("/child/add");
-    req.headers = {{"Content-Type", "application/json"}};
-    req.body = body.dump();
+    engine::HttpRequest req = jsonPost(url("/child/add"), body);
     App& app = router_.app();
     app.engine().http().request(std::move(req), [this, name, birthday, avatar, &app](const engine::HttpReply& r) {
         auto reply = rd::readChildAddReply(replyBody(r));
@@ -146,9 +150,7 @@ void BackEnd::registerChild(const Params& params) {
 }
 
 void BackEnd::getUser(const std::string& password) {
-    engine::HttpRequest req;
-    req.maxReplyBytes = engine::kReplyLimitBytes;
-    req.url = url("/user/get/?userId=" + engine::Http::encode(parentID.value_or("")));
+    engine::HttpRequest req = jsonRequest(url("/user/get/?userId=" + engine::Http::encode(parentID.value_or(""))));
     router_.app().engine().http().request(std::move(req), [this, password](const engine::HttpReply& r) {
         auto reply = rd::readParentReply(replyBody(r));
         if (r.ok() && !reply.fault.empty()) wrongShape("parent record", reply.fault);
@@ -159,9 +161,7 @@ void BackEnd::getUser(const std::string& password) {
 }
 
 void BackEnd::getChild() {
-    engine::HttpRequest req;
-    req.maxReplyBytes = engine::kReplyLimitBytes;
-    req.url = url("/child/list?userId=" + engine::Http::encode(parentID.value_or("")));
+    engine::HttpRequest req = jsonRequest(url("/child/list?userId=" + engine::Http::encode(parentID.value_or(""))));
     App& app = router_.app();
     app.engine().http().request(std::move(req), [this, &app](const engine::HttpReply& r) {
         auto reply = rd::readChildListReply(replyBody(r));
@@ -199,10 +199,9 @@ void BackEnd::retrieveReccomended() {
     App& app = router_.app();
     bool android = app.engine().platform().systemName() == "Android";
     app.engine().analytics().logEvent(android ? "Android Feed Called" : "iOS Feed Called");
-    engine::HttpRequest req;
-    req.maxReplyBytes = engine::kReplyLimitBytes;
-    req.url = app.config().qvFeedBase +
-              (android ? "/recommendation/recommendationfeedandroid.json" : "/recommendation/recommendationfeed.json");
+    engine::HttpRequest req =
+        jsonRequest(app.config().qvFeedBase +
+                    (android ? "/recommendation/recommendationfeedandroid.json" : "/recommendation/recommendationfeed.json"));
     app.engine().http().request(std::move(req), [this, &app](const engine::HttpReply& r) {
         std::string fault;
         auto feed = rd::readFeed(replyBody(r), &fault);

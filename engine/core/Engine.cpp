@@ -23,7 +23,7 @@ Engine::Engine(EngineOptions opt)
         video_ = makeOffscreenVideo(opt_.windowWidth, opt_.windowHeight);
     } else {
         clock_ = std::make_unique<RealClock>();
-        video_ = openSdlWindow(opt_.title, opt_.windowWidth, opt_.windowHeight, log_);
+        video_ = openSdlWindow(opt_.title, opt_.windowWidth, opt_.windowHeight, opt_.renderer, log_);
     }
     scenes_ = std::make_unique<SceneManager>(*stage_, transitions_, log_, kStageWidth, kStageHeight);
     platform_.setLog(&log_);

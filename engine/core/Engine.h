@@ -45,6 +45,9 @@ struct EngineOptions {
     // its last frame as PNG to lastFrameFile when one is named. Smoke tests and benchmarks.
     long quitAfterMs = -1;
     std::filesystem::path lastFrameFile;
+    // How a window draws: "software" or "accelerated" forces either; anything else ("auto")
+    // lets the machine decide (see backend/sdl/RendererChoice.h).
+    std::string renderer = "auto";
 };
 
 class Engine {

@@ -61,4 +61,16 @@ TEST(NumericSettings, TheAppLogsEachRefusalOnceWithoutTheText) {
     EXPECT_EQ(h.app().config().systemName, "iPhone OS") << "text settings are taken as they are";
 }
 
+// The window's renderer is a text setting like the others; the app hands it to the engine as
+// it is, and the engine takes "software" and "accelerated" and lets the machine decide otherwise.
+TEST(RendererSetting, IsAutoUntilTheEnvironmentNamesOne) {
+    EXPECT_EQ(AppConfig{}.renderer, "auto");
+    for (const char* text : {"software", "accelerated", "auto"}) {
+        AppConfig config;
+        config.apply({{"RENDERER", text}});
+        EXPECT_EQ(config.renderer, text);
+        EXPECT_TRUE(config.refused.empty());
+    }
+}
+
 }  // namespace

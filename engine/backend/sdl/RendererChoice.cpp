@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace engine {
 
@@ -66,8 +67,8 @@ RendererDecision chooseRenderer(const RendererFacts& f) {
     if (f.sdlRenderDriver) return {RendererKind::SdlDecides, "SDL_RENDER_DRIVER=" + *f.sdlRenderDriver};
     if (f.setting) {
         const std::string s = lower(*f.setting);
-        if (s == "software") return {RendererKind::Software, "PEMDOR_RENDERER=software"};
-        if (s == "accelerated") return {RendererKind::Accelerated, "PEMDOR_RENDERER=accelerated"};
+        if (s == "software") return {RendererKind::Software, "renderer option software"};
+        if (s == "accelerated") return {RendererKind::Accelerated, "renderer option accelerated"};
     }
     if (f.glAlwaysSoftware && truthy(*f.glAlwaysSoftware))
         return {RendererKind::Software, "LIBGL_ALWAYS_SOFTWARE is set"};
@@ -78,10 +79,10 @@ RendererDecision chooseRenderer(const RendererFacts& f) {
     return {RendererKind::Accelerated, "GL on " + *gl};
 }
 
-RendererFacts rendererFactsOfThisMachine() {
+RendererFacts rendererFactsOfThisMachine(std::string setting) {
     RendererFacts f;
     f.sdlRenderDriver = env("SDL_RENDER_DRIVER");
-    f.setting = env("PEMDOR_RENDERER");
+    f.setting = std::move(setting);
     f.glAlwaysSoftware = env("LIBGL_ALWAYS_SOFTWARE");
     f.hasGpuDevice = gpuDeviceNodes;
     f.glRenderer = probeGlRenderer;

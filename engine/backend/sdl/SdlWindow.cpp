@@ -205,7 +205,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Video> openSdlWindow(const std::string& title, int width, int height, Logger& log) {
+std::unique_ptr<Video> openSdlWindow(const std::string& title, int width, int height,
+                                     const std::string& rendererSetting, Logger& log) {
     // Touches arrive as finger events; a mouse must not pretend to be a finger as well.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // Sound opens its own subsystem later, so the window does not wait for the audio device.
@@ -214,7 +215,7 @@ std::unique_ptr<Video> openSdlWindow(const std::string& title, int width, int he
         log.log(std::string("sdl: no video (") + SDL_GetError() + ")");
         return nullptr;
     }
-    const RendererDecision choice = chooseRenderer(rendererFactsOfThisMachine());
+    const RendererDecision choice = chooseRenderer(rendererFactsOfThisMachine(rendererSetting));
     if (choice.kind == RendererKind::Software) {
         // Straight into the window's own framebuffer; a set SDL_FRAMEBUFFER_ACCELERATION still wins.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

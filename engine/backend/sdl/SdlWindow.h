@@ -11,8 +11,10 @@ namespace engine {
 
 class Engine;
 
-// Returns null (and logs why) when no window can be opened.
-std::unique_ptr<Video> openSdlWindow(const std::string& title, int width, int height, Logger& log);
+// Returns null (and logs why) when no window can be opened. rendererSetting is the engine
+// option's "software", "accelerated" or "auto".
+std::unique_ptr<Video> openSdlWindow(const std::string& title, int width, int height,
+                                     const std::string& rendererSetting, Logger& log);
 
 // Runs the frame loop of a windowed engine until it quits; SIGTERM, SIGINT and closing the
 // window end the run through the "applicationExit" event. Minimising suspends, restoring resumes.

@@ -68,6 +68,10 @@ void pageTo(App& app, engine::ScrollView& view, double x, engine::Owner owner) {
                                              .owner = owner});
 }
 
+void turnPage(App& app, engine::ScrollView& view, double (*next)(double), engine::Owner owner) {
+    pageTo(app, view, next(contentX(view)), owner);
+}
+
 std::shared_ptr<engine::Text> shadowedTitle(engine::Group* parent, const std::string& text, double size, double x,
                                             double y) {
     engine::newText(parent, text, "MarkerFelt-Wide", size, x + 3, y, kTitleShadow);

@@ -38,6 +38,8 @@ double contentX(const engine::ScrollView& view);
 // Scrolls the content to x in 600 ms, the vertical position unchanged; logs "Completed
 // Scroll" at the end. The transition belongs to owner.
 void pageTo(App& app, engine::ScrollView& view, double x, engine::Owner owner);
+// Pages from where the content stands to where next (forwardPage or backPage) puts it.
+void turnPage(App& app, engine::ScrollView& view, double (*next)(double), engine::Owner owner);
 
 // A title drawn twice: a dark-brown copy 3 units right of the white one, which lies on top.
 std::shared_ptr<engine::Text> shadowedTitle(engine::Group* parent, const std::string& text, double size, double x,

@@ -18,7 +18,7 @@ std::string slotText(const nlohmann::json& entry, size_t slot) {
 }
 }  // namespace
 
-AvatarScreen::AvatarScreen(App& app) : FamilyScreen(app, {kAvatarScreen}, false) {}
+AvatarScreen::AvatarScreen(App& app) : AvatarGridScreen(app, kAvatarScreen) {}
 
 void AvatarScreen::startScreen() {
     auto* g = group.get();
@@ -66,17 +66,6 @@ void AvatarScreen::startScreen() {
     FamilyScreen::startScreen();
 }
 
-void AvatarScreen::showOwnScreen() {
-    // Asked for again while up, it is built afresh rather than stacked on the panel already there.
-    cleanUp();
-    FamilyScreen::showOwnScreen();
-}
-
-void AvatarScreen::cleanUp() {
-    grid_ = {};
-    FamilyScreen::cleanUp();
-}
-
 void AvatarScreen::chooseAvatar(int n) {
     auto& qv = *app_.qvSettings;
     auto index = activeChildIndex(qv);
@@ -104,22 +93,6 @@ void AvatarScreen::saveAvatar() {
     // The family account's own record of the child, which the children list is built from,
     // takes the avatar too: without it the choice would come back unsaved at the next log-in.
     app_.app.dispatch("onParseState", "updateAvatar", {{"childId", recordId}, {"avatar", avatar}});
-}
-
-void AvatarScreen::pageForward() {
-    if (grid_.view) pageTo(app_, *grid_.view, forwardPage(contentX(*grid_.view)), this);
-}
-
-void AvatarScreen::pageBack() {
-    if (grid_.view) pageTo(app_, *grid_.view, backPage(contentX(*grid_.view)), this);
-}
-
-void AvatarScreen::onQVState(const engine::Event& e) {
-    if (e.phase == "reset" || e.phase == "exit") {
-        hide();
-        return;
-    }
-    FamilyScreen::onQVState(e);
 }
 
 }  // namespace QV::Classes::Screens

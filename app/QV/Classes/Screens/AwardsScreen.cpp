@@ -24,7 +24,7 @@ AvatarGrid buildAwardsPanel(App& app, engine::Group* parent, engine::Owner owner
         dot->anchorX = dot->anchorY = 0;
         dot->name = d.name;
         dot->onTap([&app, view, owner, page = d.page](const engine::TouchEvent&) {
-            if (auto v = view.lock()) pageTo(app, *v, page(contentX(*v)), owner);
+            if (auto v = view.lock()) turnPage(app, *v, page, owner);
             return true;
         });
     }
@@ -32,38 +32,11 @@ AvatarGrid buildAwardsPanel(App& app, engine::Group* parent, engine::Owner owner
     return grid;
 }
 
-AwardsScreen::AwardsScreen(App& app) : FamilyScreen(app, {kAwardsScreen}, false) {}
+AwardsScreen::AwardsScreen(App& app) : AvatarGridScreen(app, kAwardsScreen) {}
 
 void AwardsScreen::startScreen() {
     grid_ = buildAwardsPanel(app_, group.get(), this);
     FamilyScreen::startScreen();
-}
-
-void AwardsScreen::showOwnScreen() {
-    // Asked for again while up, it is built afresh rather than stacked on the panel already there.
-    cleanUp();
-    FamilyScreen::showOwnScreen();
-}
-
-void AwardsScreen::cleanUp() {
-    grid_ = {};
-    FamilyScreen::cleanUp();
-}
-
-void AwardsScreen::pageForward() {
-    if (grid_.view) pageTo(app_, *grid_.view, forwardPage(contentX(*grid_.view)), this);
-}
-
-void AwardsScreen::pageBack() {
-    if (grid_.view) pageTo(app_, *grid_.view, backPage(contentX(*grid_.view)), this);
-}
-
-void AwardsScreen::onQVState(const engine::Event& e) {
-    if (e.phase == "reset" || e.phase == "exit") {
-        hide();
-        return;
-    }
-    FamilyScreen::onQVState(e);
 }
 
 }  // namespace QV::Classes::Screens

@@ -5,20 +5,7 @@
 
 namespace QV::Classes::Screens {
 
-LoginTextFields::LoginTextFields(App& app) : FamilyScreen(app, {kLoginScreen}, true), input_(app.engine().system()) {}
-
-void LoginTextFields::init(const ::Classes::Params& p) {
-    FamilyScreen::init(p);
-    if (sceneBus())
-        listen(*sceneBus(), "onQVState", [this](const engine::Event& e) {
-            if (e.phase == "loginPressed") loginPressed();
-        });
-}
-
-void LoginTextFields::showOwnScreen() {
-    cleanUp();
-    FamilyScreen::showOwnScreen();
-}
+LoginTextFields::LoginTextFields(App& app) : AccountFields(app, kLoginScreen, "loginPressed") {}
 
 void LoginTextFields::startScreen() {
     FamilyScreen::startScreen();
@@ -40,25 +27,12 @@ void LoginTextFields::startScreen() {
     // The user-name field rises on its own from below its box.
     username_->y = 1000;
     tween(username_, {.y = 230}, {.time = 300});
-    for (auto* f : {username_.get(), password_.get()})
-        f->onInput([this](const engine::TextFieldEvent& e) {
-            using P = engine::TextFieldEvent::Phase;
-            if (e.phase == P::Editing) return;
-            capture();
-            if (e.phase == P::Ended || e.phase == P::Submitted) input_.setFocus(nullptr);
-        });
+    watchFields(false);
 }
 
 void LoginTextFields::capture() {
     if (username_) username = username_->text();
     if (password_) password = password_->text();
-}
-
-void LoginTextFields::cleanUp() {
-    if (input_.focused() == username_.get() || input_.focused() == password_.get()) input_.setFocus(nullptr);
-    username_.reset();
-    password_.reset();
-    FamilyScreen::cleanUp();
 }
 
 void LoginTextFields::loginPressed() {
@@ -69,14 +43,6 @@ void LoginTextFields::loginPressed() {
         return;
     }
     app_.engine().alerts().show("Login Up Error", "Please complete the form properly", {"OK"});
-}
-
-void LoginTextFields::onQVState(const engine::Event& e) {
-    if (e.phase == "loggedIn") {
-        animOut({{"time", 300}});
-        return;
-    }
-    FamilyScreen::onQVState(e);
 }
 
 }  // namespace QV::Classes::Screens

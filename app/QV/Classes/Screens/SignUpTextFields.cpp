@@ -3,24 +3,10 @@
 #include "App.h"
 #include "QV/Classes/Screens/ScreenNames.h"
 
-
 namespace QV::Classes::Screens {
 
 SignUpTextFields::SignUpTextFields(App& app, const bool& optin)
-    : FamilyScreen(app, {kSignUpScreen}, true), optin_(optin), input_(app.engine().system()) {}
-
-void SignUpTextFields::init(const ::Classes::Params& p) {
-    FamilyScreen::init(p);
-    if (sceneBus())
-        listen(*sceneBus(), "onQVState", [this](const engine::Event& e) {
-            if (e.phase == "signUpPressed") signUpPressed();
-        });
-}
-
-void SignUpTextFields::showOwnScreen() {
-    cleanUp();
-    FamilyScreen::showOwnScreen();
-}
+    : AccountFields(app, kSignUpScreen, "signUpPressed"), optin_(optin) {}
 
 void SignUpTextFields::startScreen() {
     FamilyScreen::startScreen();
@@ -43,27 +29,13 @@ void SignUpTextFields::startScreen() {
     o.maxLength = engine::textlimit::password;
     password_ = engine::newTextField(group.get(), input_, o);
     password_->name = "signUpPassword";
-    for (auto* f : {name_.get(), email_.get(), password_.get()})
-        f->onInput([this](const engine::TextFieldEvent& e) {
-            using P = engine::TextFieldEvent::Phase;
-            capture();
-            if (e.phase == P::Ended || e.phase == P::Submitted) input_.setFocus(nullptr);
-        });
+    watchFields(true);
 }
 
 void SignUpTextFields::capture() {
     if (name_) name = name_->text();
     if (email_) email = email_->text();
     if (password_) password = password_->text();
-}
-
-void SignUpTextFields::cleanUp() {
-    auto* f = input_.focused();
-    if (f && (f == name_.get() || f == email_.get() || f == password_.get())) input_.setFocus(nullptr);
-    name_.reset();
-    email_.reset();
-    password_.reset();
-    FamilyScreen::cleanUp();
 }
 
 namespace {
@@ -111,14 +83,6 @@ void SignUpTextFields::signUpPressed() {
         return;
     }
     alert("Please complete the form properly");
-}
-
-void SignUpTextFields::onQVState(const engine::Event& e) {
-    if (e.phase == "loggedIn") {
-        animOut({{"time", 300}});
-        return;
-    }
-    FamilyScreen::onQVState(e);
 }
 
 }  // namespace QV::Classes::Screens

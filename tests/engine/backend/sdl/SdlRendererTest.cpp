@@ -39,9 +39,10 @@ private:
 
 class SdlRendererTest : public DisplayTest {
 protected:
-    std::unique_ptr<Engine> openWindow() {
+    std::unique_ptr<Engine> openWindow(std::string renderer) {
         EngineOptions o;
         o.headless = false;
+        o.renderer = std::move(renderer);
         o.title = "renderer test";
         o.windowWidth = 400;
         o.windowHeight = 300;
@@ -67,20 +68,18 @@ protected:
 
 TEST_F(SdlRendererTest, TheSettingGivesTheSoftwareRendererUnlessSdlIsTold) {
     ScopedEnv driver("SDL_RENDER_DRIVER", std::nullopt);
-    ScopedEnv setting("PEMDOR_RENDERER", "software");
-    auto e = openWindow();
+    auto e = openWindow("software");
     ASSERT_NE(e->video(), nullptr) << logOf(*e);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(e->video()->renderer(), &info);
     EXPECT_TRUE(info.flags & SDL_RENDERER_SOFTWARE) << info.name;
     EXPECT_TRUE(e->video()->keepsFrame());
-    EXPECT_NE(logOf(*e).find("PEMDOR_RENDERER=software"), std::string::npos) << logOf(*e);
+    EXPECT_NE(logOf(*e).find("renderer option software"), std::string::npos) << logOf(*e);
 }
 
 TEST_F(SdlRendererTest, ChangedRegionsReachTheWindowAsAFullRedrawWould) {
     ScopedEnv driver("SDL_RENDER_DRIVER", std::nullopt);
-    ScopedEnv setting("PEMDOR_RENDERER", "software");
-    auto e = openWindow();
+    auto e = openWindow("software");
     ASSERT_NE(e->video(), nullptr) << logOf(*e);
     Group& s = e->stage();
     newRect(&s, 512, 384, 1024, 768, Color::rgb(230, 230, 210));
