@@ -49,8 +49,8 @@ protected:
     // The common wrong feedback: the pieces fall to 1.2 screen heights and fade to fadeTo.
     // A group drawn at its own origin falls with them, the same distance.
     void wrongDrop(const std::vector<engine::DisplayPtr>& pieces, double fadeTo = 0.3);
-    // The right-answer bob: every 150 ms the piece dips 5, rises 10 and dips 5 again, times
-    // times, ending where it began.
+    // The right-answer bob, `times` cycles 150 ms apart: each dips the piece 5, raises it 10
+    // and dips it 5 again, so it ends where it began.
     void bob(const engine::DisplayPtr& piece, int times);
     // The question's choices take one tap each: arms slots 1 to n of a new question.
     void armChoices(int n);

@@ -77,15 +77,7 @@ void Tenses::verdict(bool right, size_t index) {
     }
     sendVerdict(true, "onParticleWin");
     auto image = b.image;
-    // Five bobs, 150 ms apart: down 5, up 10, down 5, each from where the image then is.
-    app_.timers().every(
-        150,
-        [this, image] {
-            app_.transitions().by(image, {.y = 5}, {.time = 50, .owner = this});
-            app_.transitions().by(image, {.y = -10}, {.time = 50, .delay = 50, .owner = this});
-            app_.transitions().by(image, {.y = 5}, {.time = 50, .delay = 100, .owner = this});
-        },
-        5, this);
+    bob(image, 5);
     tween(image, {.rotation = 1080}, {.time = 500});
     state_ = State::Finishing;
     cleanUpTimer = after(finishMs_, [this] { cleanUp(); });
