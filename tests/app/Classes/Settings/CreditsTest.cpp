@@ -28,6 +28,13 @@ TEST_F(CreditsTest, ShowsTheAppNameLogoAndCreditLinesInAClippedPanel) {
     EXPECT_EQ(p->width(), 692);
     EXPECT_EQ(p->height(), 400);
     EXPECT_EQ(p->scrollHeight(), 1200);
+    // Masked by the info mask picture over the whole window.
+    ASSERT_TRUE(p->mask.has_value());
+    EXPECT_EQ(p->mask->path, "images/info/mask692x400.png");
+    EXPECT_EQ(p->mask->x, 346);
+    EXPECT_EQ(p->mask->y, 200);
+    EXPECT_EQ(p->mask->xScale, 1);
+    EXPECT_EQ(p->mask->yScale, 1);
 
     struct Line {
         std::string name, text;
