@@ -172,6 +172,8 @@ TEST_F(PainterChangesTest, WhateverChangesTheKeptPictureEqualsAFullRedraw) {
         {"container masked", [&] { box->mask = Mask{"star.png", 0, 0, 8, 5}; }},
         {"mask moves", [&] { box->mask->x += 30; }},
         {"mask scales", [&] { box->mask->yScale = 3; }},
+        // Less than half a pixel: the mask's pixels stay, its texels under them move.
+        {"mask nudged", [&] { box->mask->x += 0.4; }},
         {"under the mask", [&] { inBox->x = 20, inBox->y = -30; }},
         {"group masked", [&] { front->mask = Mask{"ball.png", 300, 400, 9, 7}; }},
         {"in the masked group", [&] { sprite->update(520); }},

@@ -134,10 +134,7 @@ TEST_P(PainterMaskTest, TouchesAreNotLimitedByTheMask) {
     g->mask = Mask{"bands.png", 200, 100, 2, 3};
     int taps = 0;
     field->onTap([&](const TouchEvent&) { return ++taps, true; });
-    for (Point at : {Point{205, 100}, Point{600, 500}}) {
-        e_->touchBegan(at.x, at.y);
-        e_->touchEnded(at.x, at.y);
-    }
+    for (Point at : {Point{205, 100}, Point{600, 500}}) e_->tap(at.x, at.y);
     EXPECT_EQ(taps, 2) << "both where the mask hides the field and far outside it";
 }
 
