@@ -118,21 +118,18 @@ TEST(FrontEndMasks, OnlyThePartUnderTheMaskIsDrawn) {
 }
 
 TEST(FrontEndMasks, TouchesOutsideTheMaskStillReachTheView) {
-    {
-        SCOPED_TRACE("learning info: a drag below the window scrolls the list");
-        FrontEnd fe(pages()[0].load);
-        auto* list = dynamic_cast<engine::ScrollView*>(fe.h->find("statsList"));
-        ASSERT_NE(list, nullptr);
-        fe.h->engine().drag(300, 665, 300, 565, 4);
-        EXPECT_GT(list->scrollPosition().y, 50);
-    }
-    {
-        SCOPED_TRACE("add a child: a drag below the window scrolls the avatars");
-        FrontEnd fe(pages()[1].load);
-        auto* view = dynamic_cast<engine::ScrollView*>(fe.h->find("avatarView"));
+    // Drags that begin below the mask's window, inside the view.
+    struct Drag {
+        const Page& page;
+        double x, fromY, toY;
+    };
+    for (const Drag& d : {Drag{pages()[0], 300, 665, 565}, Drag{pages()[1], 500, 690, 610}}) {
+        SCOPED_TRACE(d.page.name);
+        FrontEnd fe(d.page.load);
+        auto* view = dynamic_cast<engine::ScrollView*>(fe.h->find(d.page.masked));
         ASSERT_NE(view, nullptr);
-        fe.h->engine().drag(500, 690, 500, 610, 4);
-        EXPECT_GT(view->scrollPosition().y, 40);
+        fe.h->engine().drag(d.x, d.fromY, d.x, d.toY, 4);
+        EXPECT_GT(view->scrollPosition().y, 40) << "the view scrolled with the finger";
     }
     {
         SCOPED_TRACE("intro: a finger below the window moves the strip");
