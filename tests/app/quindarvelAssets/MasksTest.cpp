@@ -118,18 +118,19 @@ TEST(FrontEndMasks, OnlyThePartUnderTheMaskIsDrawn) {
 }
 
 TEST(FrontEndMasks, TouchesOutsideTheMaskStillReachTheView) {
-    // Drags that begin below the mask's window, inside the view.
+    // Drags that begin and end below the mask's window, inside the view: the window ends at
+    // y 615.6 and the list at 675.8; the window at 629.0 and the avatar view at 698.3.
     struct Drag {
         const Page& page;
         double x, fromY, toY;
     };
-    for (const Drag& d : {Drag{pages()[0], 300, 665, 565}, Drag{pages()[1], 500, 690, 610}}) {
+    for (const Drag& d : {Drag{pages()[0], 300, 674, 620}, Drag{pages()[1], 500, 696, 634}}) {
         SCOPED_TRACE(d.page.name);
         FrontEnd fe(d.page.load);
         auto* view = dynamic_cast<engine::ScrollView*>(fe.h->find(d.page.masked));
         ASSERT_NE(view, nullptr);
         fe.h->engine().drag(d.x, d.fromY, d.x, d.toY, 4);
-        EXPECT_GT(view->scrollPosition().y, 40) << "the view scrolled with the finger";
+        EXPECT_GT(view->scrollPosition().y, 30) << "the view scrolled with the finger";
     }
     {
         SCOPED_TRACE("intro: a finger below the window moves the strip");
