@@ -52,20 +52,8 @@ std::shared_ptr<engine::Text> Page::leftText(engine::Group* parent, const std::s
     return t;
 }
 
-std::shared_ptr<engine::Container> Page::mask(const std::shared_ptr<engine::DisplayObject>& target, double cx,
-                                              double cy, double sx, double sy) {
-    constexpr double kMaskW = 308, kMaskH = 159;
-    auto window = std::make_shared<engine::Container>(kMaskW * sx, kMaskH * sy);
-    window->name = target->name + "Mask";
-    window->x = target->x + cx;
-    window->y = target->y + cy;
-    auto& kids = group->children();
-    size_t at = std::find(kids.begin(), kids.end(), target) - kids.begin();
-    group->insertAt(at, window);
-    window->insert(target);
-    target->x = -cx;
-    target->y = -cy;
-    return window;
+void Page::mask(engine::Group& target, double cx, double cy, double sx, double sy) {
+    target.mask = engine::Mask{art("addChildAssets/mask308x159.png"), cx, cy, sx, sy};
 }
 
 void Page::parameterMissing(const std::string& text) {

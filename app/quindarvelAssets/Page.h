@@ -47,11 +47,10 @@ protected:
     void hideKeyboard();
     // Every field of the page hides the keyboard when its return key is pressed.
     void hideKeyboardOnSubmit();
-    // Masks `target`, a child of the page group, with the front end's window mask
-    // ("addChildAssets/mask308x159.png", all window): only what lies under the mask, scaled
-    // by (sx, sy) and centred at (cx, cy) of the target, shows. The target keeps its place.
-    std::shared_ptr<engine::Container> mask(const std::shared_ptr<engine::DisplayObject>& target, double cx, double cy,
-                                            double sx, double sy);
+    // Masks `target` with the front end's window mask ("addChildAssets/mask308x159.png"):
+    // only what lies under the mask, scaled by (sx, sy) and centred at (cx, cy) of the target,
+    // shows. The target keeps its place and takes touches outside the mask as before.
+    void mask(engine::Group& target, double cx, double cy, double sx, double sy);
     // A picture button: the touch's beginning runs action (and with darken, first tints the
     // button grey).
     void onPress(engine::Image& button, std::function<void()> action, bool darken = false);

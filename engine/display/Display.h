@@ -87,6 +87,16 @@ protected:
     TouchListener touch_;
 };
 
+// A picture whose alpha limits what a group draws: each pixel of the group's drawing is
+// multiplied by the alpha of the mask's texel there, and outside the picture nothing of the
+// group is drawn. The picture stands centred at (x, y) of the group's local units, at its own
+// size times (xScale, yScale). It limits drawing only: touches reach the group as before.
+struct Mask {
+    std::string path;  // as an Image names its picture
+    double x = 0, y = 0;
+    double xScale = 1, yScale = 1;
+};
+
 class Group : public DisplayObject {
 public:
     Group() : DisplayObject(Kind::Group) {}
@@ -112,12 +122,16 @@ public:
     DisplayObject* find(const std::string& name);
     std::vector<DisplayObject*> findAll(const std::string& name);
 
+    // When set, what the group draws shows only through the mask; a mask picture that cannot
+    // be found leaves the group unmasked.
+    std::optional<Mask> mask;
+
 private:
     std::vector<DisplayPtr> children_;
 };
 using GroupPtr = std::shared_ptr<Group>;
 
-// A group that clips what it draws to its own box.
+// A group that clips what it draws (and the touches it takes) to its own box.
 class Container : public Group {
 public:
     Container(double w, double h) : Group(Kind::Container), w_(w), h_(h) {}

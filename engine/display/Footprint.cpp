@@ -120,4 +120,12 @@ uint64_t lookDigest(const DisplayObject& o, const Affine& m, double alpha, const
     return d.value();
 }
 
+uint64_t maskDigest(const Mask& mask, const Affine& m, uint64_t outer) {
+    Digest d;
+    d.add(outer);
+    d.add(mask.path);
+    d.add(m.a), d.add(m.b), d.add(m.c), d.add(m.d), d.add(m.tx), d.add(m.ty);
+    return d.value();
+}
+
 }  // namespace engine

@@ -33,4 +33,8 @@ SDL_Rect pixelBox(const DisplayObject& o, const Affine& m, const FontCache::Rend
 uint64_t lookDigest(const DisplayObject& o, const Affine& m, double alpha, const std::optional<SDL_Rect>& clip,
                     uint64_t maskKey = 0);
 
+// A digest of a mask placed by m (its picture's frame to output pixels) inside the masks
+// digested as outer, so that a leaf's look changes when any mask above it does.
+uint64_t maskDigest(const Mask& mask, const Affine& m, uint64_t outer);
+
 }  // namespace engine

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <optional>
 
@@ -71,6 +72,27 @@ struct Painter::Impl {
     std::optional<SDL_Rect> cull;  // the region being redrawn: leaves wholly outside it are skipped
     std::function<SDL_Surface*()> softwareTarget;
     SDL_Surface* surface = nullptr;  // this frame's software target, when pictures can go straight into it
+    uint64_t maskKey = 0;            // digest of the masks above the leaves being collected
+    SDL_Texture* maskScratch = nullptr;  // streaming texture that masked pixels go back through
+    int scratchW = 0, scratchH = 0;
+
+    ~Impl() {
+        if (maskScratch) SDL_DestroyTexture(maskScratch);
+    }
+
+    // Where a group's mask lies on the output and how its pixels map onto the mask picture.
+    struct MaskPlace {
+        const SDL_Surface* texels = nullptr;
+        SDL_Rect pixels{0, 0, 0, 0};  // the pixels it may show, inside the clip; empty: none
+        PictureMapping mapping{};
+        uint64_t key = 0;
+    };
+    // False when the group has no mask, or its picture cannot be read (then it draws unmasked).
+    bool placeMask(const Group& g, const Affine& m, MaskPlace& out);
+    void drawGroup(Group& g, const Affine& m, double alpha);
+    void drawMasked(Group& g, const Affine& m, double alpha, const MaskPlace& mask);
+    bool readPixels(const SDL_Rect& r, std::vector<Uint32>& out);
+    void writePixels(const SDL_Rect& r, const std::vector<Uint32>& px);
 
     SDL_Surface* drawableSurface();
     bool rasterRun(const std::vector<DisplayPtr>& kids, size_t from, size_t to, const Affine& m, double alpha,
@@ -93,7 +115,6 @@ struct Painter::Impl {
     }
 
     void drawImageRun(const std::vector<DisplayPtr>& kids, size_t from, size_t to, const Affine& m, double alpha);
-    void drawContainer(Container& c, const Affine& m, double alpha);
     void drawRect(const Rect& r, const Affine& m, double alpha);
     void drawCircle(const Circle& c, const Affine& m, double alpha);
     void drawPolygon(const Polygon& p, const Affine& m, double alpha);
@@ -112,8 +133,8 @@ void Painter::Impl::walk(DisplayObject& o, const Affine& parent, double parentAl
     if (cull && o.kind() != DisplayObject::Kind::Group && o.kind() != DisplayObject::Kind::Container && culled(o, m))
         return;
     switch (o.kind()) {
-        case DisplayObject::Kind::Group: drawChildren(static_cast<Group&>(o), m, alpha); break;
-        case DisplayObject::Kind::Container: drawContainer(static_cast<Container&>(o), m, alpha); break;
+        case DisplayObject::Kind::Group:
+        case DisplayObject::Kind::Container: drawGroup(static_cast<Group&>(o), m, alpha); break;
         case DisplayObject::Kind::Rect: drawRect(static_cast<Rect&>(o), m, alpha); break;
         case DisplayObject::Kind::Circle: drawCircle(static_cast<Circle&>(o), m, alpha); break;
         case DisplayObject::Kind::Polygon:
@@ -213,16 +234,125 @@ std::optional<SDL_Rect> Painter::Impl::containerClip(const Container& c, const A
     return inner;
 }
 
-void Painter::Impl::drawContainer(Container& c, const Affine& m, double alpha) {
-    const std::optional<SDL_Rect> own = containerClip(c, m);
-    if (!own) return;
-    const SDL_Rect inner = *own;
-    std::optional<SDL_Rect> outer = clip;
-    clip = inner;
-    SDL_RenderSetClipRect(renderer, &inner);
-    drawChildren(c, m, alpha);
+void Painter::Impl::drawGroup(Group& g, const Affine& m, double alpha) {
+    if (g.kind() != DisplayObject::Kind::Container && !g.mask) {
+        drawChildren(g, m, alpha);
+        return;
+    }
+    const std::optional<SDL_Rect> outer = clip;
+    if (g.kind() == DisplayObject::Kind::Container) {
+        const std::optional<SDL_Rect> own = containerClip(static_cast<Container&>(g), m);
+        if (!own) return;
+        clip = *own;
+        SDL_RenderSetClipRect(renderer, &*own);
+    }
+    MaskPlace mask;
+    if (!placeMask(g, m, mask)) drawChildren(g, m, alpha);
+    else if (mask.pixels.w > 0 && mask.pixels.h > 0) drawMasked(g, m, alpha, mask);
     clip = outer;
     SDL_RenderSetClipRect(renderer, outer ? &*outer : nullptr);
+}
+
+bool Painter::Impl::placeMask(const Group& g, const Affine& m, MaskPlace& out) {
+    if (!g.mask) return false;
+    const Mask& k = *g.mask;
+    const ImageCache::Entry* e = images.get(k.path, std::max(sx, sy) >= 2);
+    const SDL_Surface* texels = e ? images.pixels(*e) : nullptr;
+    if (!texels) return false;
+    // The picture at its own size in stage units (a dense file has more texels, not more size).
+    const Affine at = m * Affine{k.xScale, 0, 0, k.yScale, k.x, k.y};
+    const double w = e->width / e->density, h = e->height / e->density;
+    const Box box{-w / 2, -h / 2, w / 2, h / 2};
+    out.texels = texels;
+    out.key = maskDigest(k, at, maskKey);
+    const std::optional<PictureMapping> mapped =
+        mapPicture(at, box, TexelFrame{0, 0, double(e->width), double(e->height)});
+    if (!mapped) return true;  // flattened to nothing: nothing shows
+    out.mapping = *mapped;
+    // Pixels whose centres fall inside the picture's box.
+    const Box px = cornersThrough(at, box);
+    SDL_Rect r{static_cast<int>(std::lround(px.x0)), static_cast<int>(std::lround(px.y0)), 0, 0};
+    r.w = static_cast<int>(std::lround(px.x1)) - r.x;
+    r.h = static_cast<int>(std::lround(px.y1)) - r.y;
+    const SDL_Rect bounds = clip.value_or(SDL_Rect{0, 0, outW, outH});
+    if (!SDL_IntersectRect(&r, &bounds, &out.pixels)) out.pixels = {0, 0, 0, 0};
+    return true;
+}
+
+// The group is drawn as usual inside the mask's pixels, then each pixel is mixed with what
+// lay there before by the mask's alpha: drawn * a + before * (1 - a).
+void Painter::Impl::drawMasked(Group& g, const Affine& m, double alpha, const MaskPlace& mask) {
+    const SDL_Rect r = mask.pixels;
+    std::vector<Uint32> before, drawn;
+    if (!readPixels(r, before)) {
+        drawChildren(g, m, alpha);
+        return;
+    }
+    const std::optional<SDL_Rect> outer = clip;
+    clip = r;
+    SDL_RenderSetClipRect(renderer, &r);
+    drawChildren(g, m, alpha);
+    clip = outer;
+    SDL_RenderSetClipRect(renderer, outer ? &*outer : nullptr);
+    if (!readPixels(r, drawn)) return;
+    const raster::Mapping& k = mask.mapping.map;
+    const SDL_Rect& src = mask.mapping.src;
+    const auto* texels = static_cast<const Uint8*>(mask.texels->pixels);
+    for (int y = 0; y < r.h; ++y) {
+        const double cy = r.y + y + 0.5;
+        for (int x = 0; x < r.w; ++x) {
+            const double cx = r.x + x + 0.5;
+            const double u = k.ux * cx + k.uy * cy + k.u0, v = k.vx * cx + k.vy * cy + k.v0;
+            Uint32 a = 0;
+            if (u >= src.x && u < src.x + src.w && v >= src.y && v < src.y + src.h)
+                a = reinterpret_cast<const Uint32*>(texels + static_cast<int>(v) * mask.texels->pitch)[static_cast<int>(u)] >> 24;
+            const size_t i = size_t(y) * r.w + x;
+            if (a == 255) continue;
+            const Uint32 d = drawn[i], b = before[i];
+            Uint32 mixed = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                const Uint32 dc = (d >> shift) & 255, bc = (b >> shift) & 255;
+                mixed |= ((dc * a + bc * (255 - a) + 127) / 255) << shift;
+            }
+            drawn[i] = mixed;
+        }
+    }
+    writePixels(r, drawn);
+}
+
+bool Painter::Impl::readPixels(const SDL_Rect& r, std::vector<Uint32>& out) {
+    out.resize(size_t(r.w) * r.h);
+    if (surface) {
+        SDL_RenderFlush(renderer);
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+        for (int y = 0; y < r.h; ++y)
+            std::memcpy(&out[size_t(y) * r.w], static_cast<Uint8*>(surface->pixels) + (r.y + y) * surface->pitch + r.x * 4,
+                        size_t(r.w) * 4);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        return true;
+    }
+    return SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, out.data(), r.w * 4) == 0;
+}
+
+void Painter::Impl::writePixels(const SDL_Rect& r, const std::vector<Uint32>& px) {
+    if (surface) {
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+        for (int y = 0; y < r.h; ++y)
+            std::memcpy(static_cast<Uint8*>(surface->pixels) + (r.y + y) * surface->pitch + r.x * 4, &px[size_t(y) * r.w],
+                        size_t(r.w) * 4);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        return;
+    }
+    if (!maskScratch || scratchW < r.w || scratchH < r.h) {
+        if (maskScratch) SDL_DestroyTexture(maskScratch);
+        scratchW = std::max(scratchW, r.w), scratchH = std::max(scratchH, r.h);
+        maskScratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, scratchW, scratchH);
+        if (!maskScratch) return;
+        SDL_SetTextureBlendMode(maskScratch, SDL_BLENDMODE_NONE);
+    }
+    const SDL_Rect part{0, 0, r.w, r.h};
+    SDL_UpdateTexture(maskScratch, &part, px.data(), r.w * 4);
+    SDL_RenderCopy(renderer, maskScratch, &part, &r);
 }
 
 void Painter::Impl::fillAndStroke(const DisplayObject& o, const geometry::Outline& outline, bool convex,
@@ -342,15 +472,27 @@ void Painter::Impl::collect(DisplayObject& o, const Affine& parent, double paren
     const Affine m = parent * Affine::of(o);
     switch (o.kind()) {
         case DisplayObject::Kind::Group:
-            for (const DisplayPtr& child : static_cast<Group&>(o).children()) collect(*child, m, alpha);
-            return;
         case DisplayObject::Kind::Container: {
-            const std::optional<SDL_Rect> own = containerClip(static_cast<Container&>(o), m);
-            if (!own) return;
-            std::optional<SDL_Rect> outer = clip;
-            clip = own;
-            for (const DisplayPtr& child : static_cast<Container&>(o).children()) collect(*child, m, alpha);
+            auto& g = static_cast<Group&>(o);
+            if (o.kind() == DisplayObject::Kind::Group && !g.mask) {
+                for (const DisplayPtr& child : g.children()) collect(*child, m, alpha);
+                return;
+            }
+            const std::optional<SDL_Rect> outer = clip;
+            const uint64_t outerKey = maskKey;
+            if (o.kind() == DisplayObject::Kind::Container) {
+                const std::optional<SDL_Rect> own = containerClip(static_cast<Container&>(o), m);
+                if (!own) return;
+                clip = own;
+            }
+            MaskPlace mask;
+            const bool masked = placeMask(g, m, mask);
+            if (!masked || (mask.pixels.w > 0 && mask.pixels.h > 0)) {
+                if (masked) clip = mask.pixels, maskKey = mask.key;
+                for (const DisplayPtr& child : g.children()) collect(*child, m, alpha);
+            }
             clip = outer;
+            maskKey = outerKey;
             return;
         }
         default: break;
@@ -364,7 +506,7 @@ void Painter::Impl::collect(DisplayObject& o, const Affine& parent, double paren
     if (clip && !SDL_IntersectRect(&box, &*clip, &box)) return;
     const SDL_Rect screen{0, 0, outW, outH};
     if (!SDL_IntersectRect(&box, &screen, &box)) return;
-    items.push_back({&o, lookDigest(o, m, alpha, clip), box, isStretchedCopy(o, m)});
+    items.push_back({&o, lookDigest(o, m, alpha, clip, maskKey), box, isStretchedCopy(o, m)});
 }
 
 bool Painter::Impl::isStretchedCopy(const DisplayObject& o, const Affine& m) {
@@ -413,6 +555,7 @@ Painter::Frame Painter::drawChanges(Group& root, double sx, double sy, bool keep
     const double baseAlpha = up ? up->worldAlpha() : 1;
     p.items.clear();
     p.clip.reset();
+    p.maskKey = 0;
     p.collect(root, base, baseAlpha);
     p.clip.reset();
 

@@ -4,7 +4,8 @@
 // The same code serves the real window and the off-screen surface. A missing image draws a
 // visible placeholder and is logged once. Frames compare the tree with the last one drawn, so
 // an unchanged stage costs a walk and no drawing; runs of sibling images of one picture (star
-// bursts, particles) go to the renderer as one batch of geometry.
+// bursts, particles) go to the renderer as one batch of geometry. A masked group is drawn
+// as usual and then mixed with what lay beneath by its mask picture's alpha.
 #include "engine/core/Video.h"
 #include "engine/display/Display.h"
 #include "engine/platform/Log.h"

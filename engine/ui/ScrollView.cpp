@@ -35,6 +35,7 @@ ScrollView::ScrollView(const ScrollViewOptions& opt)
     content_->name = "scrollContent";
     insert(content_);
     onTouch([this](const TouchEvent& e) { return handleTouch(e); });
+    if (!opt.maskFile.empty()) mask = Mask{opt.maskFile, opt.width / 2, opt.height / 2};
 }
 
 double ScrollView::maxScrollX() const { return std::max(0.0, scrollW_ - width()); }

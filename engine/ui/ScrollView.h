@@ -25,8 +25,9 @@ struct ScrollViewOptions {
     // when the finger lifts; without it the content stops at its ends.
     bool isBounceEnabled = true;
     std::optional<Color> backgroundColor{};  // none: transparent, yet it still takes touches
-    // A mask picture for the window; the window's own box clips either way, so a mask that
-    // is missing only changes nothing about what shows.
+    // A mask picture centred on the window at its own size: the view shows only through its
+    // alpha. The window's own box clips either way, and touches are not limited by the mask;
+    // a mask that is missing leaves the view unmasked.
     std::string maskFile{};
     // What is left of a flick's speed after each frame (1/60 s) of coasting; 0 stops the
     // content where the finger lets go.

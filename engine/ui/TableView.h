@@ -11,7 +11,7 @@ namespace engine {
 
 struct TableViewOptions {
     double left = 0, top = 0, width = 0, height = 0;
-    std::string maskFile{};
+    std::string maskFile{};  // as a scroll view's: centred on the window, it limits drawing only
 };
 
 struct TableRowOptions {

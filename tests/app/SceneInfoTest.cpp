@@ -47,6 +47,28 @@ TEST(SceneInfo, InfoButtonOpensTheBoardWithItsTexts) {
     EXPECT_DOUBLE_EQ(panel->y, 175);
     EXPECT_DOUBLE_EQ(panel->scrollHeight(), 1200);
     EXPECT_EQ(panel->options().maskFile, "images/info/mask692x400.png");
+    // The mask picture covers the 692 × 400 window, centred on it.
+    ASSERT_TRUE(panel->mask.has_value());
+    EXPECT_EQ(panel->mask->path, "images/info/mask692x400.png");
+    EXPECT_EQ(panel->mask->x, 346);
+    EXPECT_EQ(panel->mask->y, 200);
+    EXPECT_EQ(panel->mask->xScale, 1);
+    EXPECT_EQ(panel->mask->yScale, 1);
+}
+
+TEST(SceneInfo, ThePanelMaskIsTheWindowWithRoundedCorners) {
+    Picture mask(std::filesystem::path(PEMDOR_ASSET_DIR) / "images/info/mask692x400.png");
+    ASSERT_TRUE(mask.ok());
+    EXPECT_EQ(mask.width(), 692);
+    EXPECT_EQ(mask.height(), 400);
+    EXPECT_EQ(mask.at(346, 200).a, 255) << "the middle shows";
+    EXPECT_EQ(mask.at(346, 2).a, 255) << "the middle of the top edge shows";
+    for (auto [x, y] : {std::pair{0, 0}, {691, 0}, {0, 399}, {691, 399}, {3, 3}})
+        EXPECT_EQ(mask.at(x, y).a, 0) << "corner (" << x << ", " << y << ") is cut away";
+    int between = 0;  // the rounded corners' edges fade: their alpha is neither 0 nor 255
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) between += mask.at(x, y).a > 0 && mask.at(x, y).a < 255;
+    EXPECT_GT(between, 10);
 }
 
 TEST(SceneInfo, TapsBesideTheBoardAndOnTheAddressChangeNothing) {

@@ -6,7 +6,10 @@
 #include "app/QV/Classes/PopUps/AddChildRun.h"
 #include "quindarvelAssets/backEnd.h"
 #include "quindarvelAssets/quindarvel.h"
+#include "Classes/MainMenu/InfoBtn.h"
+#include "support/ExtrasRig.h"
 #include "support/HeadlessApp.h"
+#include "support/SettingsRun.h"
 
 #include "App.h"
 #include "engine/ui/ScrollView.h"
@@ -84,6 +87,25 @@ TEST(ScrollViewsCoast, AFlickCarriesEachListOnToItsEnd) {
          [](HeadlessApp&) { return frontEndPage([](quindarvelAssets::Quindarvel& q) { q.loadAddChild(); }, "avatarView"); }},
         {"second front end: learning info", false,
          [](HeadlessApp&) { return frontEndPage([](quindarvelAssets::Quindarvel& q) { q.loadStatsPage(); }, "statsList"); }},
+        {"credits board", false,
+         [](HeadlessApp&) {
+             auto run = std::make_shared<SettingsRun>();
+             run->openSettings();
+             EXPECT_TRUE(run->h.tapNamed("creditsBtn"));
+             return Built{run, scrollNamed(run->h, "creditsPanel"), &run->h};
+         }},
+        {"info scene", false,
+         [](HeadlessApp&) {
+             struct Info {
+                 ExtrasRig rig;
+                 Classes::MainMenu::InfoBtn btn{rig.h.app()};
+             };
+             auto info = std::make_shared<Info>();
+             info->btn.init({.scene = &info->rig.h.app().scenes().current()->bus, .disp = info->rig.menuView()});
+             EXPECT_TRUE(info->rig.h.tapNamed("infoBtn"));
+             info->rig.h.advance(600);
+             return Built{info, scrollNamed(info->rig.h, "infoPanel"), &info->rig.h};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -67,7 +67,9 @@ void Credits::openBoard() {
                                                       .height = kPanelH,
                                                       .scrollWidth = kPanelW,
                                                       .scrollHeight = kContentH,
-                                                      .horizontalScrollDisabled = true});
+                                                      .horizontalScrollDisabled = true,
+                                                      .maskFile = "images/info/mask692x400.png",
+                                                      .friction = 0.972});
     panel->name = "creditsPanel";
     auto& content = panel->content();
     auto& zt = *app_.ztSettings;

@@ -88,7 +88,7 @@ public:
                 return true;
             });
         }
-        mask(view, 0.31 * W, maskCy, 3 * W / 480, maskSy);
+        mask(*view, 0.31 * W, maskCy, 3 * W / 480, maskSy);
         auto done = image(group.get(), "signUpAssets/UI-done-button.png", 0.84 * W, 0.065 * H, 0.17 * W, 0.084 * H);
         done->name = "addChildDone";
         fields_ = native;

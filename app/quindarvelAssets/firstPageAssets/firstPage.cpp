@@ -40,7 +40,7 @@ public:
             },
             this);
         slides_->centerManual(1);
-        mask(holder, 0.5 * W, 0.415 * H, 1.55 * W / 480, 0.95 * H / 320);
+        mask(*holder, 0.5 * W, 0.415 * H, 1.55 * W / 480, 0.95 * H / 320);
     }
 
     void removeGroup() override {

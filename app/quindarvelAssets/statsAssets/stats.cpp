@@ -66,7 +66,7 @@ public:
         }
         double lastRowBottom = windowTop + 0.05 * H + statsSetup::areas.size() * 0.105 * H + 0.045 * W;
         list->setScrollSize(so.scrollWidth, lastRowBottom + (so.height - windowBottom));
-        mask(list, maskCx, maskCy, maskSx, maskSy);
+        mask(*list, maskCx, maskCy, maskSx, maskSy);
     }
 };
 }  // namespace

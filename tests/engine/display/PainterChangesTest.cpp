@@ -3,6 +3,7 @@
 // of one picture go out as one batch and look like the pictures drawn one by one.
 #include "engine/core/Engine.h"
 #include "engine/display/Painter.h"
+#include "engine/display/Sprite.h"
 #include "support/Picture.h"
 #include "support/TempDir.h"
 
@@ -136,6 +137,15 @@ TEST_F(PainterChangesTest, WhateverChangesTheKeptPictureEqualsAFullRedraw) {
     auto tri = std::make_shared<Polygon>(std::vector<Point>{{0, 0}, {80, 0}, {40, 70}});
     tri->x = 100, tri->y = 600, tri->fill = Color{1, 1, 0, 1};
     front->insert(tri);
+    // A sprite of four frames of the ball picture, stretched, changing frame in place.
+    auto sheet = std::make_shared<ImageSheet>(
+        ImageSheet{"ball.png", {{0, 0, 24, 24}, {24, 0, 24, 24}, {0, 24, 24, 24}, {24, 24, 24, 24}}});
+    auto sprite = std::make_shared<Sprite>(sheet, std::vector<SpriteSequence>{{"all", {1, 2, 3, 4}, 400, 0}}, 60, 60);
+    sprite->x = 480, sprite->y = 420;
+    front->insert(sprite);
+    sprite->setSequence("all");
+    sprite->play();
+    sprite->update(0);
     std::shared_ptr<Image> added;
 
     struct Step {
@@ -147,13 +157,27 @@ TEST_F(PainterChangesTest, WhateverChangesTheKeptPictureEqualsAFullRedraw) {
         {"scale and rotate", [&] { b->xScale = 1.3, b->yScale = 0.8, b->rotation = 33; }},
         {"fade", [&] { b->alpha = 0.4; }},
         {"tint", [&] { b->tint = Color{0.2f, 1, 0.5f, 1}; }},
+        {"picture path", [&] { b->path = "star.png"; }},
         {"new text", [&] { t->text = "seventeen"; }},
+        {"emboss colour", [&] { t->emboss = Color{1, 0.8f, 0, 1}; }},
+        {"corner radius", [&] { a->cornerRadius = 30; }},
+        {"sprite frame", [&] { sprite->update(150); }},
+        {"sprite frame again", [&] { sprite->update(310); }},
         {"depth", [&] { front->toBack(b.get()); }},
         {"points", [&] { tri->points[2] = {90, 40}; }},
         {"hide", [&] { a->isVisible = false; }},
         {"group moves", [&] { front->x -= 50, front->y += 20; }},
         {"child leaves the clip", [&] { inBox->x = 160; }},
         {"clip moves", [&] { box->x -= 100; }},
+        {"container masked", [&] { box->mask = Mask{"star.png", 0, 0, 8, 5}; }},
+        {"mask moves", [&] { box->mask->x += 30; }},
+        {"mask scales", [&] { box->mask->yScale = 3; }},
+        // Less than half a pixel: the mask's pixels stay, its texels under them move.
+        {"mask nudged", [&] { box->mask->x += 0.4; }},
+        {"under the mask", [&] { inBox->x = 20, inBox->y = -30; }},
+        {"group masked", [&] { front->mask = Mask{"ball.png", 300, 400, 9, 7}; }},
+        {"in the masked group", [&] { sprite->update(520); }},
+        {"group mask gone", [&] { front->mask.reset(); }},
         {"added", [&] { added = newImage(&stage(), "star.png", 900, 650, 64, 64); }},
         {"removed", [&] { t->removeSelf(); }},
         {"group alpha", [&] { front->alpha = 0.5; }},
@@ -243,11 +267,12 @@ TEST_F(PainterChangesTest, ARunDrawnStraightIntoTheSurfaceLooksLikeTheRenderersO
         auto near = [&](SDL_Color c, SDL_Color d) { return within(c, d, 2); };
         const SDL_Color backdrop{Backdrop::r, Backdrop::g, Backdrop::b, 255};
         constexpr int kShade = 24;
-        int covered = 0, differing = 0, unexplained = 0;
+        int covered = 0, coveredDirect = 0, differing = 0, unexplained = 0;
         for (int y = 1; y + 1 < p.height(); ++y)
             for (int x = 1; x + 1 < p.width(); ++x) {
                 const SDL_Color c = p.at(x, y);
                 if (!near(q.at(x, y), backdrop)) ++covered;
+                if (!near(c, backdrop)) ++coveredDirect;
                 if (near(c, q.at(x, y))) continue;
                 ++differing;
                 bool shifted = false;
@@ -256,8 +281,13 @@ TEST_F(PainterChangesTest, ARunDrawnStraightIntoTheSurfaceLooksLikeTheRenderersO
                 // A neighbouring texel of a smooth picture is a shade off, no more.
                 if (!shifted && !within(c, q.at(x, y), kShade)) ++unexplained;
             }
-        EXPECT_GT(covered, 20000);
-        EXPECT_LT(differing * 3, covered * 2);
+        ASSERT_GT(covered, 20000);
+        // The renderer's own triangles take a few pixels more along turned edges and sit up to
+        // a pixel and a half from the pixel-centre rule the raster follows (its byte-exact
+        // check is the raster's own test): about a third of the upright pixels and three fifths
+        // of the turned ones differ by a shade. A raster a texel off differs in more.
+        EXPECT_LE(std::abs(coveredDirect - covered) * 100, covered * 5) << coveredDirect << " pixels for " << covered;
+        EXPECT_LE(differing * 100, covered * (rotation ? 62 : 36)) << differing << " of " << covered << " differ";
         EXPECT_LE(unexplained * 100, covered);
     }
 }

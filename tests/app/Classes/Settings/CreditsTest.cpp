@@ -1,6 +1,8 @@
 // The credits board of the settings overlay: what it shows, that it takes every touch, its
 // vertical scrolling and its close cross.
+#include "support/Picture.h"
 #include "support/SettingsRun.h"
+#include "support/TempDir.h"
 #include "engine/ui/ScrollView.h"
 
 namespace {
@@ -28,6 +30,13 @@ TEST_F(CreditsTest, ShowsTheAppNameLogoAndCreditLinesInAClippedPanel) {
     EXPECT_EQ(p->width(), 692);
     EXPECT_EQ(p->height(), 400);
     EXPECT_EQ(p->scrollHeight(), 1200);
+    // Masked by the info mask picture over the whole window.
+    ASSERT_TRUE(p->mask.has_value());
+    EXPECT_EQ(p->mask->path, "images/info/mask692x400.png");
+    EXPECT_EQ(p->mask->x, 346);
+    EXPECT_EQ(p->mask->y, 200);
+    EXPECT_EQ(p->mask->xScale, 1);
+    EXPECT_EQ(p->mask->yScale, 1);
 
     struct Line {
         std::string name, text;
@@ -62,6 +71,26 @@ TEST_F(CreditsTest, ShowsTheAppNameLogoAndCreditLinesInAClippedPanel) {
     EXPECT_EQ(cross.y, 164);
     // The board lies over every button of the overlay.
     EXPECT_EQ(run.h.engine().touches().hitTest(307.2, 230.4).front()->name, "creditsPanel");
+}
+
+TEST_F(CreditsTest, ThePanelShowsOnlyThroughItsMaskWithItsRoundedCorners) {
+    auto* p = panel();
+    ASSERT_NE(p, nullptr);
+    // A red field over the whole window, in the panel's content.
+    auto field = engine::newRect(&p->content(), 346, 200, 692, 400, engine::Color{1, 0, 0, 1});
+    run.h.advance(50);
+    TempDir dir;
+    ASSERT_TRUE(run.h.engine().renderToPNG(dir / "shown.png"));
+    field->isVisible = false;
+    ASSERT_TRUE(run.h.engine().renderToPNG(dir / "hidden.png"));
+    Picture shown(dir / "shown.png"), hidden(dir / "hidden.png");
+    ASSERT_TRUE(shown.ok() && hidden.ok());
+    // The window's corners, at (165, 175) to (857, 575), are cut away; its middle and the
+    // middles of its edges show.
+    for (auto [x, y] : {std::pair{166, 176}, {855, 176}, {166, 573}, {855, 573}})
+        EXPECT_EQ(shown.brightness(x, y), hidden.brightness(x, y)) << "corner (" << x << ", " << y << ")";
+    for (auto [x, y] : {std::pair{511, 375}, {511, 177}, {166, 375}, {855, 375}, {511, 573}})
+        EXPECT_TRUE(shown.is(x, y, 255, 0, 0, 2)) << "(" << x << ", " << y << ")";
 }
 
 TEST_F(CreditsTest, TouchesAroundAndOnTheBoardReachNothingBeneath) {
