@@ -14,7 +14,6 @@
 #include "fonts.h"
 #include "QV/sceneqv.h"
 #include "QV/sceneSignUpOverlay.h"
-#include "quindarvelAssets/quindarvel.h"
 #include "scenegame.h"
 #include "scenelevelmenu.h"
 #include "scenemenu.h"

@@ -123,6 +123,9 @@ private:
     std::unique_ptr<Classes::Utils::Database> database_;
     std::unique_ptr<Classes::Utils::Sound> sound_;
     std::unique_ptr<Classes::Utils::GameAnalytics> gameAnalytics_;
-    // Last, so it goes first: its pages lie on the stage and use the services above.
-    std::unique_ptr<quindarvelAssets::Quindarvel> quindarvel_;
+    // Last, so it goes first: its pages lie on the stage and use the services above. Its
+    // deleter comes with it from the front end's own source, so that nothing on the running
+    // app's path needs the front end's headers.
+    std::unique_ptr<quindarvelAssets::Quindarvel, void (*)(quindarvelAssets::Quindarvel*)> quindarvel_{nullptr,
+                                                                                                     nullptr};
 };

@@ -59,6 +59,7 @@ void AppConfig::apply(const std::map<std::string, std::string>& values) {
         {"MAKER_WEB_ADDRESS", [this](const std::string& v) { makerWebAddress = v; }},
         {"MUSICIAN_NAME", [this](const std::string& v) { musicianName = v; }},
         {"COPYRIGHT_NOTICE", [this](const std::string& v) { copyrightNotice = v; }},
+        {"COMPANY_LINE", [this](const std::string& v) { companyLine = v; }},
         {"QV_BACKEND_BASE", [this](const std::string& v) { qvBackEndBase = v; }},
         {"QV_FEED_BASE", [this](const std::string& v) { qvFeedBase = v; }},
         {"PROMO_FEED_BASE", [this](const std::string& v) { promoFeedBase = v; }},

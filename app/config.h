@@ -38,6 +38,8 @@ struct AppConfig {
     // names no person.
     std::string musicianName = "Quindarvel, made with SoX";
     std::string copyrightNotice = "Copyright \u00A9 2026 Quindarvel. All rights reserved.";
+    // The info board's last line: the year of the board and the maker's company name.
+    std::string companyLine = "Copyright \u00A9 2014 Quindarvel. All rights reserved.";
 
     // The second family front end: its JSON back end (ends with "/"; the request paths begin
     // with "/") and the site that serves its recommendation feed and the feed's pictures.

@@ -82,7 +82,7 @@ void SceneInfo::create(const engine::Json&) {
     address->onTap(swallow);
     // The pictures of things are Twemoji graphics, whose licence asks for credit where they show.
     line(content, "Pictures: Twemoji, CC-BY 4.0", 18, 250, 410, kBlue, "infoPictures");
-    line(content, "Copyright \u00A9 2014 Quindarvel. All rights reserved.", 16, 250, 460, kBlue, "infoCompany");
+    line(content, cfg.companyLine, 16, 250, 460, kBlue, "infoCompany");
 }
 
 void SceneInfo::close() {

@@ -1,5 +1,5 @@
 #pragma once
-// The shape of every page of the second family front end: a display group drawn over the
+// Not loaded by the running app; the shape of every page of the second family front end: a display group drawn over the
 // whole content area, the page's text fields (which float above the layer and which the
 // router moves itself), and removeGroup, which takes the page down.
 #include "engine/display/Display.h"

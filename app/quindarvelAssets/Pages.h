@@ -1,5 +1,5 @@
 #pragma once
-// The makers of the front end's pages; each builds a fresh page for one showing.
+// Not loaded by the running app; the makers of the front end's pages; each builds a fresh page for one showing.
 #include <memory>
 
 namespace quindarvelAssets {

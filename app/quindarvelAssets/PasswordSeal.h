@@ -1,5 +1,5 @@
 #pragma once
-// Seals the passwords of the front end's text files: authenticated encryption with a key the
+// Not loaded by the running app; seals the passwords of the front end's text files: authenticated encryption with a key the
 // key store keeps, written as one line of text. A line that does not unseal gives nothing.
 #include "QV/Classes/Models/KeyStore.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Readers of everything the second family front end takes from outside: the back end's
+// Not loaded by the running app; readers of everything the second family front end takes from outside: the back end's
 // replies, the recommendation feed and the front end's own text files. Each reads through
 // checked accessors and never throws; a value of the wrong type or a container of the wrong
 // shape gives nothing, and `fault` says in a few words what was wrong (empty when the input

@@ -1,5 +1,5 @@
 #pragma once
-// The frame the three tab pages share: backdrop, tab bar, child header, logo, home button,
+// Not loaded by the running app; the frame the three tab pages share: backdrop, tab bar, child header, logo, home button,
 // promotion blocks, press-and-release buttons, and the age rule of the child header.
 #include "quindarvelAssets/Page.h"
 

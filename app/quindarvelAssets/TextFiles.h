@@ -1,5 +1,5 @@
 #pragma once
-// The second family front end's plain text files in the documents folder: one value a line,
+// Not loaded by the running app; the second family front end's plain text files in the documents folder: one value a line,
 // lines joined by "\n", every write a whole new file put in place by a rename.
 #include <filesystem>
 #include <optional>

@@ -1,5 +1,5 @@
 #pragma once
-// The client of the front end's hosted JSON back end (parent accounts and their children)
+// Not loaded by the running app; the client of the front end's hosted JSON back end (parent accounts and their children)
 // and the downloader of the recommendation feed and its pictures. Each operation acts when
 // its reply arrives: it writes the text files, shows alerts and asks the router for a page.
 #include <map>

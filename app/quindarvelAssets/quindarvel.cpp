@@ -252,6 +252,7 @@ void Quindarvel::updateStat(const Stat& stat) {
 }  // namespace quindarvelAssets
 
 quindarvelAssets::Quindarvel& App::quindarvel() {
-    if (!quindarvel_) quindarvel_ = std::make_unique<quindarvelAssets::Quindarvel>(*this);
+    if (!quindarvel_)
+        quindarvel_ = {new quindarvelAssets::Quindarvel(*this), [](quindarvelAssets::Quindarvel* q) { delete q; }};
     return *quindarvel_;
 }

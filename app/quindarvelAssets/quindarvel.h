@@ -1,5 +1,5 @@
 #pragma once
-// The page router of the second family front end: one full-screen layer over the stage that
+// Not loaded by the running app; the page router of the second family front end: one full-screen layer over the stage that
 // shows one page at a time, slides pages in and out, keeps the play-time total and the answer
 // counts, and says whether a parent ever signed in on this device. One per App, made at the
 // front end's first use.

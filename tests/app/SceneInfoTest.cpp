@@ -9,7 +9,7 @@ namespace {
 
 struct InfoRig : ExtrasRig {
     Classes::MainMenu::InfoBtn btn{h.app()};
-    InfoRig() {
+    explicit InfoRig(HeadlessOptions opt = {}) : ExtrasRig(std::move(opt)) {
         btn.init({.scene = &h.app().scenes().current()->bus, .disp = menuView()});
     }
     void open() {
@@ -69,6 +69,60 @@ TEST(SceneInfo, ThePanelMaskIsTheWindowWithRoundedCorners) {
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 30; ++x) between += mask.at(x, y).a > 0 && mask.at(x, y).a < 255;
     EXPECT_GT(between, 10);
+}
+
+TEST(SceneInfo, PanelTextsStandWhereTheBoardPutsThem) {
+    const struct {
+        const char* name;
+        const char* text;
+        double x, y, size;
+        float r, g, b;
+    } rows[] = {
+        {"infoAppName", "Pemdor Grade 3", 220, 50, 36, 0.792157f, 0.490196f, 0.713726f},
+        {"infoMadeBy", "Proudly made by Quindarvel", 200, 180, 24, 1, 1, 1},
+        {"infoMusic", "Music by Quindarvel, made with SoX", 250, 250, 24, 0.058824f, 0.392157f, 0.733333f},
+        {"infoMoreApps", "For More Great Apps goto:", 250, 320, 18, 0.058824f, 0.392157f, 0.733333f},
+        {"infoWebAddress", "www.quindarvel.com", 270, 360, 18, 1, 0, 0},
+        {"infoCompany", "Copyright \u00A9 2014 Quindarvel. All rights reserved.", 250, 460, 16, 0.058824f, 0.392157f,
+         0.733333f},
+    };
+    InfoRig r;
+    r.open();
+    ASSERT_NE(r.info(), nullptr);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto* t = dynamic_cast<engine::Text*>(r.h.find(row.name));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->parent(), &r.info()->panel()->content());
+        EXPECT_EQ(t->text, row.text);
+        EXPECT_EQ(t->font, "MarkerFelt-Wide");
+        EXPECT_DOUBLE_EQ(t->size, row.size);
+        // Placed by the top-left corner, in the panel's own coordinates.
+        EXPECT_DOUBLE_EQ(t->anchorX, 0);
+        EXPECT_DOUBLE_EQ(t->anchorY, 0);
+        EXPECT_DOUBLE_EQ(t->x, row.x);
+        EXPECT_DOUBLE_EQ(t->y, row.y);
+        EXPECT_NEAR(t->fill.r, row.r, 1e-6);
+        EXPECT_NEAR(t->fill.g, row.g, 1e-6);
+        EXPECT_NEAR(t->fill.b, row.b, 1e-6);
+    }
+}
+
+TEST(SceneInfo, MakersTextsAreSettings) {
+    HeadlessOptions opt;
+    opt.config.apply({{"COMPANY_LINE", "2014 Example Studio Ltd"},
+                      {"MUSICIAN_NAME", "A. Composer"},
+                      {"MAKER_WEB_ADDRESS", "www.example.org"}});
+    InfoRig r(opt);
+    r.open();
+    ASSERT_NE(r.info(), nullptr);
+    auto text = [&](const char* name) {
+        auto* t = dynamic_cast<engine::Text*>(r.h.find(name));
+        return t ? t->text : std::string("<none>");
+    };
+    EXPECT_EQ(text("infoCompany"), "2014 Example Studio Ltd");
+    EXPECT_EQ(text("infoMusic"), "Music by A. Composer");
+    EXPECT_EQ(text("infoWebAddress"), "www.example.org");
 }
 
 TEST(SceneInfo, TapsBesideTheBoardAndOnTheAddressChangeNothing) {

@@ -9,6 +9,9 @@
 
 namespace {
 
+// The seven slots' x, slot 1 to 7 (index 0 unused): the two ends lie off screen.
+constexpr double kSlotX[] = {0, -300, 300, 440, 580, 720, 860, 1860};
+
 struct SortRig : ActivityRig {
     SizesSortingOrder act{h.app()};
     Classes::Game::BubblePop pop{h.app()};
@@ -34,7 +37,7 @@ struct SortRig : ActivityRig {
             int best = 2;
             for (int s = 2; s <= end; ++s)
                 if (act.slot(s)->number > act.slot(best)->number) best = s;
-            if (best != end && !act.solved()) dragSlot(best, SizesSortingOrder::kSlotX[end] + 40);
+            if (best != end && !act.solved()) dragSlot(best, kSlotX[end] + 40);
         }
     }
 };
@@ -76,7 +79,7 @@ TEST(SizesSortingOrder, StartBuildsSevenBalloonsAndSendsTheTitle) {
     EXPECT_DOUBLE_EQ(r.act.slot(1)->number, 0);
     EXPECT_DOUBLE_EQ(r.act.slot(7)->number, 100);
     for (int s = 1; s <= 7; ++s) {
-        EXPECT_DOUBLE_EQ(r.act.slot(s)->image->x, SizesSortingOrder::kSlotX[s]);
+        EXPECT_DOUBLE_EQ(r.act.slot(s)->image->x, kSlotX[s]);
         EXPECT_DOUBLE_EQ(r.act.slot(s)->image->y, 400);
         EXPECT_EQ(r.act.slot(s)->id, s);
     }
@@ -90,11 +93,11 @@ TEST(SizesSortingOrder, DraggingPastANeighbourSwapsThemOneAtATime) {
     auto* first = r.act.slot(2);
     r.dragSlot(2, 900, 60);  // from the far left to the far right
     EXPECT_EQ(r.act.slot(6), first);
-    EXPECT_DOUBLE_EQ(first->image->x, SizesSortingOrder::kSlotX[6]);
+    EXPECT_DOUBLE_EQ(first->image->x, kSlotX[6]);
     // Each balloon it passed slid one slot to the left.
     auto after = r.row();
     for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(after[i], before[i + 1]);
-    for (int s = 2; s <= 5; ++s) EXPECT_DOUBLE_EQ(r.act.slot(s)->image->x, SizesSortingOrder::kSlotX[s]);
+    for (int s = 2; s <= 5; ++s) EXPECT_DOUBLE_EQ(r.act.slot(s)->image->x, kSlotX[s]);
 }
 
 TEST(SizesSortingOrder, ReleaseTable) {
@@ -110,7 +113,7 @@ TEST(SizesSortingOrder, ReleaseTable) {
         r.h.engine().drag(img.x, img.y, img.x + c.dx, img.y + c.dy, 10);
         r.h.advance(450);
         EXPECT_EQ(r.act.slot(4), b) << c.what;
-        EXPECT_DOUBLE_EQ(img.x, SizesSortingOrder::kSlotX[4]) << c.what;
+        EXPECT_DOUBLE_EQ(img.x, kSlotX[4]) << c.what;
         EXPECT_DOUBLE_EQ(img.y, 400) << c.what;
     }
 }

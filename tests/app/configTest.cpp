@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
 
 TEST(NumericSettings, OnlyTextThatIsWhollyANumberIsTaken) {
-    const AppConfig defaults;
     const struct {
         const char* name;
         const char* text;
@@ -38,8 +38,8 @@ TEST(NumericSettings, OnlyTextThatIsWhollyANumberIsTaken) {
         config.apply({{c.name, c.text}});
         const bool timeout = std::string(c.name) == "PARSE_TIMEOUT_SECONDS";
         const double got = timeout ? config.parseTimeoutSeconds : static_cast<double>(config.appItunesAppNumber);
-        const double fallback =
-            timeout ? defaults.parseTimeoutSeconds : static_cast<double>(defaults.appItunesAppNumber);
+        // The defaults: a 15 s request limit, and the app's store number of the build.
+        const double fallback = timeout ? 15 : 1098765432;
         EXPECT_EQ(got, c.taken ? c.value : fallback);
         ASSERT_EQ(config.refused.size(), c.taken ? 0u : 1u);
         if (!c.taken) {
@@ -57,7 +57,7 @@ TEST(NumericSettings, TheAppLogsEachRefusalOnceWithoutTheText) {
     EXPECT_EQ(log.count("PEMDOR_APP_ITUNES_NUMBER refused"), 1u);
     EXPECT_EQ(log.count("5secret"), 0u);
     EXPECT_EQ(log.count("12x"), 0u);
-    EXPECT_EQ(h.app().config().parseTimeoutSeconds, AppConfig{}.parseTimeoutSeconds);
+    EXPECT_EQ(h.app().config().parseTimeoutSeconds, 15);
     EXPECT_EQ(h.app().config().systemName, "iPhone OS") << "text settings are taken as they are";
 }
 
@@ -71,6 +71,30 @@ TEST(RendererSetting, IsAutoUntilTheEnvironmentNamesOne) {
         EXPECT_EQ(config.renderer, text);
         EXPECT_TRUE(config.refused.empty());
     }
+}
+
+TEST(TextSettings, InfoBoardLinesComeFromTheEnvironment) {
+    const struct {
+        const char* variable;
+        const char* value;
+        std::string AppConfig::*field;
+    } cases[] = {
+        {"PEMDOR_COMPANY_LINE", "2014 Example Studio Ltd", &AppConfig::companyLine},
+        {"PEMDOR_MUSICIAN_NAME", "A. Composer", &AppConfig::musicianName},
+        {"PEMDOR_MAKER_WEB_ADDRESS", "www.example.org", &AppConfig::makerWebAddress},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.variable);
+        ASSERT_EQ(std::getenv(c.variable), nullptr);
+        setenv(c.variable, c.value, 1);
+        AppConfig set = AppConfig::fromEnvironment();
+        unsetenv(c.variable);
+        EXPECT_EQ(set.*c.field, c.value);
+    }
+    const AppConfig unset = AppConfig::fromEnvironment();
+    EXPECT_EQ(unset.companyLine, "Copyright \u00A9 2014 Quindarvel. All rights reserved.");
+    EXPECT_EQ(unset.musicianName, "Quindarvel, made with SoX");
+    EXPECT_EQ(unset.makerWebAddress, "www.quindarvel.com");
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ public:
             double x = 0.078 * W * (2 * c + 1), y = shift + 30 * H / 320 + row * 0.187 * H;
             std::string base = "avatars/avatar-0" + std::to_string(k);
             auto sel = image(&view->content(), base + "-selected.png", x, y, 0.14 * W, 0.17 * H);
+            sel->name = "avatarSelected" + std::to_string(k);
             sel->isVisible = false;
             auto plain = image(&view->content(), base + ".png", x, y, 0.13 * W, 0.16 * H);
             plain->name = "avatar" + std::to_string(k);

@@ -1,5 +1,5 @@
 #pragma once
-// How the add-a-child page rewrites the typed birth date before it is sent. A field counts as
+// Not loaded by the running app; how the add-a-child page rewrites the typed birth date before it is sent. A field counts as
 // a number when, blanks around it cut, it is ASCII digits only; any other text stays as typed.
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// A strip of items side by side that the finger drags and flings, coasting with friction and
+// Not loaded by the running app; a strip of items side by side that the finger drags and flings, coasting with friction and
 // snapping the item nearest the centre into place.
 #include "engine/core/Engine.h"
 

@@ -28,7 +28,7 @@ class Stats : public TabPage {
 public:
     explicit Stats(Quindarvel& r) : TabPage(r, Tab::LearningInfo, "statsAssets/statspopup.png") {
         group->name = "statsGroup";
-        engine::newText(group.get(), "Activity", "Arial", 18 * W / 480, 0.1 * W, 0.35 * H);
+        engine::newText(group.get(), "Activity", "Arial", 18 * W / 480, 0.1 * W, 0.35 * H)->name = "statsHeading";
         childHeader();
         promotionBlock("statsBlock1", 0.8 * W, 0.45 * H);
         promotionBlock("statsBlock2", 0.8 * W, 0.8 * H);
@@ -48,14 +48,16 @@ public:
         // when the list rests, and the list scrolls on until the last row is in the window.
         const double maskSx = 3, maskSy = 0.63 * H / 320, maskCx = 0.31 * W, maskCy = 0.245 * H;
         const double windowTop = maskCy - 159 * maskSy / 2, windowBottom = maskCy + 159 * maskSy / 2;
+        auto rowY = [&](size_t i) { return windowTop + 0.05 * H + i * 0.105 * H; };
         auto row = [&](int i, const std::string& icon, const std::string& label, const std::string& value) {
-            double y = windowTop + 0.05 * H + i * 0.105 * H;
-            if (!icon.empty()) image(&list->content(), icon, 0.05 * W, y, 0.09 * W, 0.09 * W);
-            leftText(&list->content(), label, size, 0.1 * W, y);
+            const std::string n = std::to_string(i);
+            double y = rowY(i);
+            if (!icon.empty()) image(&list->content(), icon, 0.05 * W, y, 0.09 * W, 0.09 * W)->name = "statsIcon" + n;
+            leftText(&list->content(), label, size, 0.1 * W, y)->name = "statsLabel" + n;
             auto v = engine::newText(&list->content(), value, "Arial", size, 0.55 * W, y);
             v->anchorX = 1;
             v->align = engine::Text::Align::Right;
-            v->name = "statsValue" + std::to_string(i);
+            v->name = "statsValue" + n;
         };
         row(0, "statsAssets/time.png", "Time", clockText(time.hours, time.minutes));
         int i = 1;
@@ -64,7 +66,7 @@ public:
             std::string value = counts ? percentCorrect(counts->right, counts->total) : "0 % Correct";
             row(i++, std::string("statsAssets/") + a.icon, a.name, value);
         }
-        double lastRowBottom = windowTop + 0.05 * H + statsSetup::areas.size() * 0.105 * H + 0.045 * W;
+        double lastRowBottom = rowY(statsSetup::areas.size()) + 0.045 * W;
         list->setScrollSize(so.scrollWidth, lastRowBottom + (so.height - windowBottom));
         mask(*list, maskCx, maskCy, maskSx, maskSy);
     }

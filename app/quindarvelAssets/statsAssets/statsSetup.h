@@ -1,5 +1,5 @@
 #pragma once
-// The learning areas the Learning Info tab lists, in display order.
+// Not loaded by the running app; the learning areas the Learning Info tab lists, in display order.
 #include <array>
 
 namespace quindarvelAssets::statsSetup {

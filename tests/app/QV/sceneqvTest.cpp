@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <fstream>
 
 namespace {
@@ -59,7 +61,12 @@ TEST(FamilyScene, TodaysTimeIncludesTheRunningSession) {
     ASSERT_TRUE(run.h.tapNamed("qvStatsBtn"));  // built afresh at this moment
     int64_t running = run.h.engine().clock().epochSeconds() - open;
     EXPECT_GE(running, 62) << "a minute of waiting, the menu and the slides";
-    EXPECT_EQ(run.text("dayTime_6"), QV::Classes::Screens::timeText(running));
+    ASSERT_LT(running, 3600);
+    // Under an hour: minutes and seconds, "M:SSs" below two minutes and "MmSSs" from there.
+    char expected[32];
+    std::snprintf(expected, sizeof expected, running >= 120 ? "%lldm%02llds" : "%lld:%02llds",
+                  static_cast<long long>(running / 60), static_cast<long long>(running % 60));
+    EXPECT_EQ(run.text("dayTime_6"), expected);
     EXPECT_EQ(run.text("dayTime_0"), "0:00s");
 }
 

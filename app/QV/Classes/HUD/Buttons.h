@@ -1,5 +1,5 @@
 #pragma once
-// Not loaded by the running app: the further buttons of the family top bar (apps, avatar,
+// Not loaded by the running app; the further buttons of the family top bar (apps, avatar,
 // friends, leaderboard, profile, awards, stickers, videos, settings, log in, sign up). Each is
 // one row of one table on the shared button shape; a tap clicks, asks for its screen with
 // "showScreen" on the scene's view and writes its activeScreen number.

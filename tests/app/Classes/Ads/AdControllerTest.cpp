@@ -8,10 +8,13 @@ void startQuestion(App& app) { app.app.dispatch("onGameState", "activityControll
 }  // namespace
 
 TEST(AdController, SeventeenQuestionsShowInterstitialsOnEveryEighthAndTheBannerAfter) {
-    HeadlessApp h;
+    // The Android store's units, as the settings give them.
+    HeadlessOptions opt;
+    opt.config.apply({{"ADMOB_GPLAY_BANNER", "banner-unit-1"}, {"ADMOB_GPLAY_INTERSTITIAL", "full-unit-2"}});
+    HeadlessApp h(opt);
     auto& ads = h.engine().ads();
     ASSERT_TRUE(ads.initialised());
-    EXPECT_EQ(ads.requests()[0].unit, h.app().config().admobIdGplayBanner);
+    EXPECT_EQ(ads.requests()[0].unit, "banner-unit-1");
     // The main menu's entry asked once: hide, then the banner at the bottom.
     EXPECT_EQ(ads.count("hide"), 1u);
     EXPECT_EQ(ads.count("show", "banner"), 1u);
@@ -33,7 +36,7 @@ TEST(AdController, SeventeenQuestionsShowInterstitialsOnEveryEighthAndTheBannerA
                                                      "-", "-", "-", "-", "-", "interstitial", "banner"}));
     EXPECT_EQ(ads.count("show", "interstitial"), 2u);
     auto inter = std::find_if(ads.requests().begin(), ads.requests().end(), [](auto& r) { return r.kind == "interstitial"; });
-    EXPECT_EQ(inter->unit, h.app().config().admobIdGplayInterstitual);
+    EXPECT_EQ(inter->unit, "full-unit-2");
     EXPECT_EQ(h.app().adController()->activityNumber(), 17);
 }
 

@@ -10,6 +10,13 @@
 using nlohmann::json;
 using namespace QV::Classes::PopUps;
 
+// The form's messages, as the family area words them.
+const char* const nameBlank = "Child Name Can't be blank";
+const char* const badDay = "Day should be 1 or2 numbers. Eg. 12";
+const char* const badMonth = "Month should be 2 numbers. Eg. 02";
+const char* const badYear = "Year should be 4 numbers. Eg. 2007";
+const char* const noGender = "You need to select Boy or Girl";
+
 namespace {
 
 std::string alertOf(const char* message) { return std::string("Error: ") + message; }
@@ -101,16 +108,16 @@ TEST(AddAChildPopUp, FormAlertsThroughThePopUp) {
         const char* alert;   // "" when the child is sent
     };
     const Case cases[] = {
-        {"", "", "", "", "", kNameBlank},  // only the first alert, not one per field
-        {"Ann", "9", "3", "2016", "", kNoGender},
-        {"Ann", "0", "3", "2016", "girl", kBadDay},
-        {"Ann", "-1", "3", "2016", "girl", kBadDay},
-        {"Ann", "2e03", "3", "2016", "girl", kBadDay},
-        {"Ann", "32", "3", "2016", "girl", kBadDay},
-        {"Ann", "9", "0", "2016", "girl", kBadMonth},
-        {"Ann", "9", "13", "2016", "girl", kBadMonth},
-        {"Ann", "9", "3", "95", "girl", kBadYear},
-        {"Ann", "9", "3", "2027", "girl", kBadYear},  // the test clock stands in 2026
+        {"", "", "", "", "", nameBlank},  // only the first alert, not one per field
+        {"Ann", "9", "3", "2016", "", noGender},
+        {"Ann", "0", "3", "2016", "girl", badDay},
+        {"Ann", "-1", "3", "2016", "girl", badDay},
+        {"Ann", "2e03", "3", "2016", "girl", badDay},
+        {"Ann", "32", "3", "2016", "girl", badDay},
+        {"Ann", "9", "0", "2016", "girl", badMonth},
+        {"Ann", "9", "13", "2016", "girl", badMonth},
+        {"Ann", "9", "3", "95", "girl", badYear},
+        {"Ann", "9", "3", "2027", "girl", badYear},  // the test clock stands in 2026
         {"Ann", "9", "3", "2026", "girl", ""},
         {"   ", "9", "3", "1995", "boy", ""},
     };

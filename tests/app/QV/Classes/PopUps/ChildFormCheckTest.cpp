@@ -5,6 +5,12 @@
 
 using namespace QV::Classes::PopUps;
 
+// The form's messages, as the family area words them.
+const char* const nameBlank = "Child Name Can't be blank";
+const char* const badDay = "Day should be 1 or2 numbers. Eg. 12";
+const char* const badMonth = "Month should be 2 numbers. Eg. 02";
+const char* const badYear = "Year should be 4 numbers. Eg. 2007";
+
 namespace {
 
 struct CheckCase {
@@ -18,40 +24,40 @@ constexpr int kThisYear = 2026;
 
 TEST(ChildFormCheck, FirstFailingFieldGivesItsMessage) {
     const CheckCase cases[] = {
-        {{"", "", "", ""}, kNameBlank},
+        {{"", "", "", ""}, nameBlank},
         {{"Ann", "12", "5", "2007"}, ""},
         {{"   ", "12", "5", "2007"}, ""},  // the name is sent as typed, blanks and all
-        {{"Ann", "", "5", "2007"}, kBadDay},
+        {{"Ann", "", "5", "2007"}, badDay},
         {{"Ann", "1", "1", "1995"}, ""},
         {{"Ann", "31", "12", "2026"}, ""},
-        {{"Ann", "0", "5", "2007"}, kBadDay},
-        {{"Ann", "00", "5", "2007"}, kBadDay},
-        {{"Ann", "32", "5", "2007"}, kBadDay},
-        {{"Ann", "123", "5", "2007"}, kBadDay},
-        {{"Ann", "-1", "5", "2007"}, kBadDay},
-        {{"Ann", "+5", "5", "2007"}, kBadDay},
-        {{"Ann", "2e03", "5", "2007"}, kBadDay},
-        {{"Ann", "1.5", "5", "2007"}, kBadDay},
-        {{"Ann", "0x1", "5", "2007"}, kBadDay},
-        {{"Ann", "\xd9\xa5", "5", "2007"}, kBadDay},  // an Arabic-Indic five
-        {{"Ann", "\xef\xbc\x95", "5", "2007"}, kBadDay},  // a full-width five
-        {{"Ann", "   ", "5", "2007"}, kBadDay},
-        {{"Ann", "12", "", "2007"}, kBadMonth},
-        {{"Ann", "12", "0", "2007"}, kBadMonth},
-        {{"Ann", "12", "13", "2007"}, kBadMonth},
-        {{"Ann", "12", "-2", "2007"}, kBadMonth},
-        {{"Ann", "12", "1e1", "2007"}, kBadMonth},
-        {{"Ann", "12", "5", ""}, kBadYear},
-        {{"Ann", "12", "5", "95"}, kBadYear},
-        {{"Ann", "12", "5", "1994"}, kBadYear},
+        {{"Ann", "0", "5", "2007"}, badDay},
+        {{"Ann", "00", "5", "2007"}, badDay},
+        {{"Ann", "32", "5", "2007"}, badDay},
+        {{"Ann", "123", "5", "2007"}, badDay},
+        {{"Ann", "-1", "5", "2007"}, badDay},
+        {{"Ann", "+5", "5", "2007"}, badDay},
+        {{"Ann", "2e03", "5", "2007"}, badDay},
+        {{"Ann", "1.5", "5", "2007"}, badDay},
+        {{"Ann", "0x1", "5", "2007"}, badDay},
+        {{"Ann", "\xd9\xa5", "5", "2007"}, badDay},  // an Arabic-Indic five
+        {{"Ann", "\xef\xbc\x95", "5", "2007"}, badDay},  // a full-width five
+        {{"Ann", "   ", "5", "2007"}, badDay},
+        {{"Ann", "12", "", "2007"}, badMonth},
+        {{"Ann", "12", "0", "2007"}, badMonth},
+        {{"Ann", "12", "13", "2007"}, badMonth},
+        {{"Ann", "12", "-2", "2007"}, badMonth},
+        {{"Ann", "12", "1e1", "2007"}, badMonth},
+        {{"Ann", "12", "5", ""}, badYear},
+        {{"Ann", "12", "5", "95"}, badYear},
+        {{"Ann", "12", "5", "1994"}, badYear},
         {{"Ann", "12", "5", "2013"}, ""},
         {{"Ann", "12", "5", "2014"}, ""},
-        {{"Ann", "12", "5", "2027"}, kBadYear},
-        {{"Ann", "12", "5", "02007"}, kBadYear},
-        {{"Ann", "12", "5", "2e03"}, kBadYear},
-        {{"Ann", "12", "5", "-2007"}, kBadYear},
-        {{"Ann", "12", "5", "20.7"}, kBadYear},
-        {{"Ann", "32", "13", "95"}, kBadDay},  // only the first failure is reported
+        {{"Ann", "12", "5", "2027"}, badYear},
+        {{"Ann", "12", "5", "02007"}, badYear},
+        {{"Ann", "12", "5", "2e03"}, badYear},
+        {{"Ann", "12", "5", "-2007"}, badYear},
+        {{"Ann", "12", "5", "20.7"}, badYear},
+        {{"Ann", "32", "13", "95"}, badDay},  // only the first failure is reported
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("[" + c.typed.name + "] [" + c.typed.day + "] [" + c.typed.month + "] [" + c.typed.year + "]");
@@ -75,7 +81,7 @@ TEST(ChildFormCheck, TheLatestYearIsTheCurrentOne) {
     for (int now : {2013, 2026, 2031}) {
         SCOPED_TRACE(now);
         EXPECT_TRUE(checkChildForm({"Ann", "1", "1", std::to_string(now)}, now).ok());
-        EXPECT_EQ(checkChildForm({"Ann", "1", "1", std::to_string(now + 1)}, now).error, kBadYear);
+        EXPECT_EQ(checkChildForm({"Ann", "1", "1", std::to_string(now + 1)}, now).error, badYear);
     }
     EXPECT_EQ(localYear(1782907200), 2026);  // 2026-07-01 12:00 UTC, mid-year in every zone
 }
