@@ -101,6 +101,8 @@ TEST(CharacterAnims2, ReactsToVerdictsAndThenHoldsTheLastFrame) {
         {"a wrong answer shakes, then holds", {{0, "onWrongAnswer"}}, "no", 2000, false, no14},
         {"a second verdict within the busy window is dropped", {{0, "onCorrectAnswer"}, {500, "onWrongAnswer"}},
          "yes", 2000, false, yes14},
+        {"a verdict at the window's last moments is dropped too", {{0, "onCorrectAnswer"}, {1270, "onWrongAnswer"}},
+         "yes", 2000, false, yes14},
         {"a verdict after the window cuts the nod short", {{0, "onCorrectAnswer"}, {1400, "onWrongAnswer"}}, "no",
          1400, false, no14},
         {"other phases change nothing", {{0, "questionFinished"}}, "blinking", 400, true, blink1},

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -50,6 +52,12 @@ TEST(Particles, AStarBurstSpreadsFromItsPointAndRemovesAllItMade) {
         EXPECT_EQ(s->w, s->h);
         ASSERT_TRUE(s->tint.has_value());
         EXPECT_FLOAT_EQ(s->tint->a, 1);
+        // Each channel a whole number from 1 to 255, over 255.
+        for (float c : {s->tint->r, s->tint->g, s->tint->b}) {
+            EXPECT_NEAR(c * 255, std::round(c * 255), 1e-3);
+            EXPECT_GE(std::round(c * 255), 1);
+            EXPECT_LE(std::round(c * 255), 255);
+        }
     }
     rig.h.advance(400);
     double spread = 0;
@@ -85,11 +93,28 @@ TEST(Particles, ConfettiSoundsFallsAndGoesWithItsGroup) {
     EXPECT_EQ(rig.h.phases(), (std::vector<std::string>{"onParticleWin"}));
     auto pieces = rig.pieces("confetti");
     ASSERT_EQ(pieces.size(), 76u);
+    // The twelve confetti colours, each of 255.
+    const int colours[12][3] = {{252, 13, 27},  {253, 127, 35}, {255, 253, 56}, {132, 253, 49},
+                                {41, 253, 47},  {42, 253, 133}, {45, 255, 254}, {23, 131, 251},
+                                {11, 36, 251},  {127, 37, 251}, {252, 40, 252}, {252, 22, 128}};
+    std::set<int> used;
     for (auto* p : pieces) {
         EXPECT_EQ(p->parent(), rig.confetti.group.get());
         EXPECT_GE(p->w, 10);
         EXPECT_LE(p->w, 45);
+        EXPECT_DOUBLE_EQ(p->x, 310);
+        EXPECT_DOUBLE_EQ(p->y, 210);
+        ASSERT_TRUE(p->tint.has_value());
+        int which = -1;
+        for (int k = 0; k < 12; ++k)
+            if (std::abs(p->tint->r * 255 - colours[k][0]) < 1e-3 && std::abs(p->tint->g * 255 - colours[k][1]) < 1e-3 &&
+                std::abs(p->tint->b * 255 - colours[k][2]) < 1e-3)
+                which = k;
+        EXPECT_GE(which, 0) << p->tint->r * 255 << "," << p->tint->g * 255 << "," << p->tint->b * 255;
+        EXPECT_FLOAT_EQ(p->tint->a, 1);
+        used.insert(which);
     }
+    EXPECT_GE(used.size(), 8u) << "picked among all twelve";
     rig.h.advance(1100);
     EXPECT_TRUE(rig.pieces("confetti").empty());
 }

@@ -33,6 +33,9 @@ std::vector<engine::DisplayObject*> pieces(Tenses& t) {
         if (c->name == "tenseWord" || c->name == "tenseBlank") out.push_back(c.get());
     return out;
 }
+// The fill-the-blank title of each tense.
+const std::map<std::string, std::string> kTitles = {
+    {"past", "Past Tense"}, {"present", "Present Tense"}, {"future", "Future Tense"}};
 }  // namespace
 
 TEST(Tenses, TwoLineLayoutSplitsAndCentresTheLines) {
@@ -116,10 +119,8 @@ TEST(TensesWords, BlankChoicesTitleAndWholeSentence) {
     auto voice = s.appEvents("onGameState", "onTensens");
     ASSERT_EQ(voice.size(), 1u);
     EXPECT_EQ(voice[0].fields, (engine::Json{{"type", "word"}, {"word", tense}}));
-    const std::map<std::string, std::string> titles = {
-        {"past", "Past Tense"}, {"present", "Present Tense"}, {"future", "Future Tense"}};
-    ASSERT_TRUE(titles.count(tense)) << tense;
-    EXPECT_EQ(s.sceneEvents("text")[0].str("text"), titles.at(tense));
+    ASSERT_TRUE(kTitles.count(tense)) << tense;
+    EXPECT_EQ(s.sceneEvents("text")[0].str("text"), kTitles.at(tense));
 
     std::multiset<std::string> shown, want(item.choices.begin(), item.choices.end());
     for (auto& o : t.options) {
@@ -166,8 +167,6 @@ TEST(TensesWords, BlankChoicesTitleAndWholeSentence) {
 }
 
 TEST(TensesWords, EachTenseHasItsTitle) {
-    const std::map<std::string, std::string> titles = {
-        {"past", "Past Tense"}, {"present", "Present Tense"}, {"future", "Future Tense"}};
     std::map<std::string, std::string> seen;
     Solo<TensesWords> s;
     for (int q = 0; q < 200 && seen.size() < 3; ++q) {
@@ -178,7 +177,7 @@ TEST(TensesWords, EachTenseHasItsTitle) {
         ASSERT_EQ(title.size(), 1u);
         seen[tense] = title[0].str("text");
     }
-    EXPECT_EQ(seen, titles);
+    EXPECT_EQ(seen, kTitles);
 }
 
 TEST(TensesWords, EveryCopyOfTheMissingWordIsABlankAtTheBlankHeight) {
