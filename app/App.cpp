@@ -61,6 +61,12 @@ App::~App() {
     engine_.reset();
 }
 
+std::unique_ptr<engine::Box> App::openBox(const std::string& id) {
+    auto box = std::make_unique<engine::Box>(documentsDir(), id);
+    engine_->unsavedBoxes().watch(*box);
+    return box;
+}
+
 int App::randomInt(int lo, int hi) {
     if (hi < lo) std::swap(lo, hi);
     return std::uniform_int_distribution<int>(lo, hi)(rng_);

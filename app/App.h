@@ -56,6 +56,9 @@ public:
     int randomInt(int lo, int hi);
     const AppConfig& config() const { return config_; }
     const std::filesystem::path& documentsDir() { return engine_->platform().documentsDir(); }
+    // The box of that id in the documents folder, loaded; a save of it that fails is tried
+    // again at the next chance and at exit.
+    std::unique_ptr<engine::Box> openBox(const std::string& id);
 
     // The buses: app-wide events, and the second group on which nothing listens.
     engine::Bus app{"app"};
