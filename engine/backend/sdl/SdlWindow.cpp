@@ -18,7 +18,8 @@ namespace engine {
 
 namespace {
 
-// Set by SIGTERM/SIGINT; the frame loop polls it, so nothing else happens inside the handler.
+// Set by SIGTERM, SIGINT and SIGHUP (the terminal that started the app closed); the frame
+// loop polls it, so nothing else happens inside the handler.
 volatile std::sig_atomic_t stopSignalled = 0;
 
 extern "C" void onStopSignal(int) { stopSignalled = 1; }
@@ -191,16 +192,18 @@ public:
         sigemptyset(&sa.sa_mask);
         sigaction(SIGTERM, &sa, &oldTerm_);
         sigaction(SIGINT, &sa, &oldInt_);
+        sigaction(SIGHUP, &sa, &oldHup_);
     }
     ~StopSignals() {
         sigaction(SIGTERM, &oldTerm_, nullptr);
         sigaction(SIGINT, &oldInt_, nullptr);
+        sigaction(SIGHUP, &oldHup_, nullptr);
     }
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
 
 private:
-    struct sigaction oldTerm_ {}, oldInt_ {};
+    struct sigaction oldTerm_ {}, oldInt_ {}, oldHup_ {};
 };
 
 }  // namespace

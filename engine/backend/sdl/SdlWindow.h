@@ -14,7 +14,7 @@ class Engine;
 // Returns null (and logs why) when no window can be opened.
 std::unique_ptr<Video> openSdlWindow(const std::string& title, int width, int height, Logger& log);
 
-// Runs the frame loop of a windowed engine until it quits; SIGTERM, SIGINT and closing the
+// Runs the frame loop of a windowed engine until it quits; SIGTERM, SIGINT, SIGHUP and closing the
 // window end the run through the "applicationExit" event. Minimising suspends, restoring resumes.
 // When the display goes away, the run ends the same way and the process ends right after it.
 int runSdlLoop(Engine& engine);
