@@ -31,7 +31,7 @@ engine::EngineOptions withAppDefaults(engine::EngineOptions opt) {
     if (opt.assetDir.empty()) opt.assetDir = PEMDOR_ASSET_DIR;
     if (opt.fonts.empty()) opt.fonts = appFonts();
     if (opt.title.empty()) opt.title = "Pemdor Grade 3";
-    opt.platform.appFolder = "pemdor-grade3";
+    opt.platform.appFolder = kAppFolder;
     return opt;
 }
 }  // namespace

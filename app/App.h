@@ -25,6 +25,9 @@ class Performance;
 class RateMe;
 }
 
+// The app's folder under the user's data and cache folders.
+inline constexpr const char* kAppFolder = "pemdor-grade3";
+
 struct AppOptions {
     engine::EngineOptions engine;
     AppConfig config;

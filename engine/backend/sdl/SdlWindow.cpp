@@ -208,6 +208,19 @@ private:
 
 }  // namespace
 
+namespace {
+bool named(const char* variable) {
+    const char* v = std::getenv(variable);
+    return v && *v;
+}
+}  // namespace
+
+std::optional<std::string> noDisplay() {
+    if (named("DISPLAY") || named("WAYLAND_DISPLAY") || named("SDL_VIDEODRIVER")) return std::nullopt;
+    return "no display found: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to the display to open the window on, "
+           "or SDL_VIDEODRIVER to choose a video driver";
+}
+
 std::unique_ptr<Video> openSdlWindow(const std::string& title, int width, int height, Logger& log) {
     // Touches arrive as finger events; a mouse must not pretend to be a finger as well.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -215,6 +228,14 @@ std::unique_ptr<Video> openSdlWindow(const std::string& title, int width, int he
     const Uint32 subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_InitSubSystem(subsystems) != 0) {
         log.log(std::string("sdl: no video (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    // A window nobody can see would run unseen until killed, writing the child's files.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !named("SDL_VIDEODRIVER")) {
+        log.log("sdl: no display found (only SDL's " + driver +
+                " driver started); set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER to choose a driver");
+        SDL_QuitSubSystem(subsystems);
         return nullptr;
     }
     const RendererDecision choice = chooseRenderer(rendererFactsOfThisMachine());
