@@ -150,17 +150,21 @@ void expectSessionBooked(const fs::path& data) {
     sqlite3_close(db);
 }
 
-struct LossCase {
+struct EndCase {
     const char* name;
-    int signal;  // how the X server ends: asked to stop, or killed outright
+    bool displayLost;  // the X server ends under the program, else the program is signalled
+    int signal;        // the X server's: asked to stop or killed outright; the program's: stop signals
 };
 
-void PrintTo(const LossCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
-class DisplayLoss : public ::testing::TestWithParam<LossCase> {};
+class WindowRunEnd : public ::testing::TestWithParam<EndCase> {};
 
-TEST_P(DisplayLoss, TheProgramEndsThroughItsExitAndBooksItsPlayTime) {
+// Its display gone, or asked to stop (a kill, Ctrl-C, the terminal it was started from
+// closing), the program ends soon through its own exit, with status 0, and books its play time.
+TEST_P(WindowRunEnd, TheProgramEndsThroughItsExitAndBooksItsPlayTime) {
     if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    const EndCase& c = GetParam();
     OwnXServer x;
     ASSERT_FALSE(x.display().empty()) << "the X server did not start";
     TempDir tmp;
@@ -171,61 +175,31 @@ TEST_P(DisplayLoss, TheProgramEndsThroughItsExitAndBooksItsPlayTime) {
     ASSERT_TRUE(sessionOpened(data / "boxes" / "TT.box")) << readFile(logFile);
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
 
-    const auto lostAt = Clock::now();
-    x.signal(GetParam().signal);
+    const auto endedFrom = Clock::now();
+    if (c.displayLost) x.signal(c.signal);
+    else kill(app, c.signal);
     int status = 0;
     // A program that goes on without its display never ends; give a slow machine ample time.
-    ASSERT_TRUE(endsSoon(app, status)) << "still running 10 s after its display went away\n" << readFile(logFile);
-    const double endedMs = std::chrono::duration<double, std::milli>(Clock::now() - lostAt).count();
-    std::cout << "[ figure ] ended " << endedMs << " ms after the X server (" << GetParam().name << ")\n";
-    ASSERT_TRUE(WIFEXITED(status)) << readFile(logFile);
+    ASSERT_TRUE(endsSoon(app, status)) << "still running 10 s later\n" << readFile(logFile);
+    const double endedMs = std::chrono::duration<double, std::milli>(Clock::now() - endedFrom).count();
+    std::cout << "[ figure ] ended " << endedMs << " ms after " << c.name << "\n";
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal: " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << "\n"
+                                   << readFile(logFile);
     EXPECT_EQ(WEXITSTATUS(status), 0) << readFile(logFile);
 
     const std::string log = readFile(logFile);
-    EXPECT_NE(log.find("the display went away"), std::string::npos) << log;
+    if (c.displayLost) {
+        EXPECT_NE(log.find("the display went away"), std::string::npos) << log;
+    }
     EXPECT_NE(log.find("applicationExit"), std::string::npos) << log;
     expectSessionBooked(data);
 }
 
-struct StopCase {
-    const char* name;
-    int signal;
-};
-
-void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
-
-class StopSignal : public ::testing::TestWithParam<StopCase> {};
-
-// Asked to stop (a kill, Ctrl-C, the terminal it was started from closing), the program ends
-// through its own exit, with status 0, and books its play time.
-TEST_P(StopSignal, EndsThroughItsExitAndBooksItsPlayTime) {
-    if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-    OwnXServer x;
-    ASSERT_FALSE(x.display().empty()) << "the X server did not start";
-    TempDir tmp;
-    const fs::path data = tmp / "data" / "pemdor-grade3";
-    const std::string logFile = (tmp / "app.log").string();
-    pid_t app = startApp(x, tmp, logFile);
-    ASSERT_GT(app, 0);
-    ASSERT_TRUE(sessionOpened(data / "boxes" / "TT.box")) << readFile(logFile);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-    kill(app, GetParam().signal);
-    int status = 0;
-    ASSERT_TRUE(endsSoon(app, status)) << "still running 10 s after the signal\n" << readFile(logFile);
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself: " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0)
-                                   << "\n" << readFile(logFile);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << readFile(logFile);
-    EXPECT_NE(readFile(logFile).find("applicationExit"), std::string::npos) << readFile(logFile);
-    expectSessionBooked(data);
-}
-
-INSTANTIATE_TEST_SUITE_P(Signals, StopSignal,
-                         ::testing::Values(StopCase{"SIGTERM", SIGTERM}, StopCase{"SIGINT", SIGINT},
-                                           StopCase{"SIGHUP", SIGHUP}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-INSTANTIATE_TEST_SUITE_P(XServer, DisplayLoss,
-                         ::testing::Values(LossCase{"stopped", SIGTERM}, LossCase{"killed", SIGKILL}),
+INSTANTIATE_TEST_SUITE_P(XServerAndSignals, WindowRunEnd,
+                         ::testing::Values(EndCase{"display_stopped", true, SIGTERM},
+                                           EndCase{"display_killed", true, SIGKILL},
+                                           EndCase{"SIGTERM", false, SIGTERM}, EndCase{"SIGINT", false, SIGINT},
+                                           EndCase{"SIGHUP", false, SIGHUP}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
