@@ -77,19 +77,37 @@ Ended runProgram(const TempDir& tmp, const std::vector<std::string>& extra) {
 
 }  // namespace
 
-TEST(ProgramStart, WithoutADisplayItSaysSoAndTouchesNoFile) {
-    TempDir tmp;
-    const fs::path data = tmp / "data";
-    Ended run = runProgram(tmp, {"XDG_DATA_HOME=" + data.string(), "XDG_CACHE_HOME=" + (tmp / "cache").string()});
-    ASSERT_TRUE(run.ended) << "still running 30 s later\n" << run.err;
-    ASSERT_TRUE(WIFEXITED(run.status));
-    EXPECT_NE(WEXITSTATUS(run.status), 0);
-    EXPECT_NE(run.err.find("no display found"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("DISPLAY"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("SDL_VIDEODRIVER"), std::string::npos) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << "one line\n" << run.err;
-    EXPECT_FALSE(fs::exists(data)) << "nothing made";
-    EXPECT_FALSE(fs::exists(tmp / "cache")) << "nothing made";
+TEST(ProgramStart, WithoutADisplayItSaysSoAndWritesNoFile) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> env;
+        const char* said;
+        bool foldersMade;  // a display is named, so the program gets as far as asking SDL for it
+    };
+    for (const auto& c : std::vector<Case>{
+             {"none named", {}, "no display found: set DISPLAY (X11) or WAYLAND_DISPLAY", false},
+             // SDL falls back on its offscreen driver when the named display does not answer.
+             {"one that does not answer", {"DISPLAY=:999"}, "no display found (only SDL's offscreen driver", true}}) {
+        SCOPED_TRACE(c.name);
+        TempDir tmp;
+        const fs::path data = tmp / "data";
+        auto env = c.env;
+        env.push_back("XDG_DATA_HOME=" + data.string());
+        env.push_back("XDG_CACHE_HOME=" + (tmp / "cache").string());
+        Ended run = runProgram(tmp, env);
+        ASSERT_TRUE(run.ended) << "still running 30 s later\n" << run.err;
+        ASSERT_TRUE(WIFEXITED(run.status));
+        EXPECT_EQ(WEXITSTATUS(run.status), 1);
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("SDL_VIDEODRIVER"), std::string::npos) << run.err;
+        EXPECT_EQ(fs::exists(data), c.foldersMade);
+        EXPECT_FALSE(fs::exists(data / "pemdor-grade3" / "boxes")) << "no box written";
+        EXPECT_FALSE(fs::exists(data / "pemdor-grade3" / "data.db")) << "no data.db made";
+        if (!c.foldersMade) {
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << "one line\n" << run.err;
+            EXPECT_FALSE(fs::exists(tmp / "cache")) << "nothing made";
+        }
+    }
 }
 
 TEST(ProgramStart, AnOffscreenDriverChosenByTheUserRuns) {
