@@ -30,7 +30,7 @@ engine::EngineOptions withAppDefaults(engine::EngineOptions opt) {
     if (opt.assetDir.empty()) opt.assetDir = PEMDOR_ASSET_DIR;
     if (opt.fonts.empty()) opt.fonts = appFonts();
     if (opt.title.empty()) opt.title = "Pemdor Grade 3";
-    opt.platform.appFolder = "pemdor-grade3";
+    opt.platform.appFolder = kAppFolder;
     return opt;
 }
 }  // namespace
@@ -58,6 +58,12 @@ App::~App() {
     rateMe_.reset();
     adController_.reset();
     engine_.reset();
+}
+
+std::unique_ptr<engine::Box> App::openBox(const std::string& id) {
+    auto box = std::make_unique<engine::Box>(documentsDir(), id);
+    engine_->unsavedBoxes().watch(*box);
+    return box;
 }
 
 int App::randomInt(int lo, int hi) {

@@ -27,6 +27,9 @@ class Performance;
 class RateMe;
 }
 
+// The app's folder under the user's data and cache folders.
+inline constexpr const char* kAppFolder = "pemdor-grade3";
+
 struct AppOptions {
     engine::EngineOptions engine;
     AppConfig config;
@@ -60,6 +63,9 @@ public:
     int randomInt(int lo, int hi);
     const AppConfig& config() const { return config_; }
     const std::filesystem::path& documentsDir() { return engine_->platform().documentsDir(); }
+    // The box of that id in the documents folder, loaded; a save of it that fails is tried
+    // again at the next chance and at exit.
+    std::unique_ptr<engine::Box> openBox(const std::string& id);
 
     // The buses: app-wide events, and the second group on which nothing listens.
     engine::Bus app{"app"};

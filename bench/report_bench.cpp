@@ -32,7 +32,7 @@ const std::filesystem::path& yearOfPlay() {
                  ("pemdor-bench-report-" + std::to_string(std::random_device{}()));
         std::filesystem::remove_all(p);
         std::filesystem::create_directories(p);
-        auto db = Classes::Utils::openResultsFileForLife(p, [](const std::string&) {});
+        auto db = std::get<engine::SqliteDb>(Classes::Utils::prepareResultsFile(p, [](const std::string&) {}));
         db.exec("BEGIN");
         std::time_t now = std::time(nullptr);
         for (int d = 0; d < 365; ++d) {

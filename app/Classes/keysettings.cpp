@@ -53,8 +53,7 @@ std::string platformFor(const std::string& systemName) {
 
 void keysettings(App& app) {
     // The desktop window has no status bar to hide.
-    auto& docs = app.documentsDir();
-    app.ztSettings = std::make_unique<engine::Box>(docs, "settings");
+    app.ztSettings = app.openBox("settings");
     auto& zt = *app.ztSettings;
     // Keys of outside services stay in memory: the file never holds them.
     for (const char* secret : {"GAKey", "GASKey", "cleanTimer"}) zt.keepOutOfFile(secret);

@@ -112,7 +112,7 @@ void QVGlobals::takeSecrets(engine::Box& box) {
 bool QVGlobals::setUp() {
     if (isSetUp(app_)) return false;
     // 1. The box takes the place of the plain record; its day keys are not carried over.
-    auto box = std::make_unique<engine::Box>(app_.documentsDir(), "qvSettings");
+    auto box = app_.openBox("qvSettings");
     if (box->loadState() == engine::Box::LoadState::Corrupt)
         app_.log("qvSettings was damaged and has been set aside; starting a fresh one");
     takeSecrets(*box);
@@ -174,7 +174,7 @@ bool QVGlobals::setUp() {
     if (!save()) app_.log("qvSettings could not be saved: " + app_.qvSettings->lastError());
 
     // 7. The level box.
-    ztLevels_ = std::make_unique<engine::Box>(app_.documentsDir(), "levels");
+    ztLevels_ = app_.openBox("levels");
     ztLevels_->setSync(false);
     if (!ztLevels_->save()) app_.log("levels could not be saved: " + ztLevels_->lastError());
 

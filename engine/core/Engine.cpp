@@ -49,6 +49,7 @@ Engine::Engine(EngineOptions opt)
         });
     }
     http_ = std::make_unique<Http>([this](std::function<void()> fn) { post(std::move(fn)); });
+    timers_.every(UnsavedBoxes::kSaveAgainEveryMs, [this] { unsavedBoxes_.saveAgain(); });
 }
 
 Notifications& Engine::notifications() {
@@ -78,7 +79,12 @@ void Engine::post(std::function<void()> fn) {
     queue_.push_back(std::move(fn));
 }
 
-void Engine::sendSystemEvent(const std::string& phase) { system_.dispatch("system", phase); }
+void Engine::sendSystemEvent(const std::string& phase) {
+    system_.dispatch("system", phase);
+    // The listeners have saved what they save on leaving; a box whose save failed before, or
+    // just now, gets one more try while the process still lives.
+    if (phase == "applicationSuspend" || phase == "applicationExit") unsavedBoxes_.saveAgain();
+}
 
 void Engine::step() {
     ++frames_;

@@ -14,6 +14,7 @@
 #include "engine/platform/Notifications.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/store/UnsavedBoxes.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Timers.h"
 #include "engine/ui/Alert.h"
@@ -89,6 +90,8 @@ public:
     Bus& system() { return system_; }
     // HTTP requests; replies arrive on the event loop (through post), never after the engine.
     Http& http() { return *http_; }
+    // Boxes saved again after a failed save: every few seconds, and after a suspend or exit.
+    UnsavedBoxes& unsavedBoxes() { return unsavedBoxes_; }
 
     // Runs fn on the event loop at the next frame; safe to call from any thread.
     void post(std::function<void()> fn);
@@ -142,6 +145,7 @@ private:
     GameAnalyticsLayer gameAnalytics_;
     std::unique_ptr<Alerts> alerts_;
     Bus system_{"system"};
+    UnsavedBoxes unsavedBoxes_;
     std::unique_ptr<Video> video_;
     std::unique_ptr<Painter> painter_;
     std::mutex queueMutex_;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -42,11 +43,16 @@ inline double numOr(const nlohmann::json& obj, std::string_view key, double fall
     return n ? *n : fallback;
 }
 
-// An integer only when the member is an integer, or a floating number with no fraction that
-// fits a long long.
+// An integer only when the member is an integer that fits a long long, or a floating number
+// with no fraction that fits one.
 inline std::optional<long long> integer(const nlohmann::json& obj, std::string_view key) {
     const auto* v = member(obj, key);
     if (!v) return std::nullopt;
+    // An unsigned number past the signed range is no integer of this type.
+    if (v->is_number_unsigned())
+        return v->get<unsigned long long>() <= static_cast<unsigned long long>(LLONG_MAX)
+                   ? std::optional<long long>(static_cast<long long>(v->get<unsigned long long>()))
+                   : std::nullopt;
     if (v->is_number_integer()) return v->get<long long>();
     if (v->is_number_float()) {
         double d = v->get<double>();

@@ -6,7 +6,10 @@
 #include <cctype>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 #include <unistd.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -16,26 +19,77 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-static fs::path homeDir() {
-    const char* h = std::getenv("HOME");
-    return h && *h ? fs::path(h) : fs::temp_directory_path();
+namespace {
+
+std::optional<fs::path> envFolder(const char* name) {
+    const char* v = std::getenv(name);
+    if (!v || !*v || v[0] != '/') return std::nullopt;
+    return fs::path(v);
 }
 
-fs::path Platform::defaultDocumentsDir(const std::string& appFolder) {
-    const char* x = std::getenv("XDG_DATA_HOME");
-    fs::path base = x && *x ? fs::path(x) : homeDir() / ".local" / "share";
-    return base / appFolder;
+// HOME, else the account's home in the password database.
+std::optional<fs::path> homeDir() {
+    if (auto home = envFolder("HOME")) return home;
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buf(size > 0 ? static_cast<size_t>(size) : 16384);
+    passwd pw{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &pw, buf.data(), buf.size(), &found) == 0 && found && found->pw_dir &&
+        found->pw_dir[0] == '/')
+        return fs::path(found->pw_dir);
+    return std::nullopt;
 }
 
-fs::path Platform::defaultCachesDir(const std::string& appFolder) {
-    const char* x = std::getenv("XDG_CACHE_HOME");
-    fs::path base = x && *x ? fs::path(x) : homeDir() / ".cache";
-    return base / appFolder;
+}  // namespace
+
+std::optional<std::string> Platform::unsafeFolder(const fs::path& folder) {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) return std::nullopt;  // not there: nothing is written in it
+    // A folder this user cannot write anyway is only read.
+    if (::access(folder.c_str(), W_OK) != 0) return std::nullopt;
+    if (st.st_uid != ::geteuid())
+        return "the folder " + folder.string() + " belongs to another user; the app does not write there";
+    if (st.st_mode & S_IWOTH)
+        return "other users may write in the folder " + folder.string() + "; the app does not write there";
+    return std::nullopt;
+}
+
+std::variant<Platform::UserFolders, std::string> Platform::userFolders(const std::string& appFolder) {
+    const auto home = homeDir();
+    auto base = [&](const char* variable, const char* underHome) -> std::optional<fs::path> {
+        if (auto set = envFolder(variable)) return set;
+        if (home) return *home / underHome;
+        return std::nullopt;
+    };
+    const auto data = base("XDG_DATA_HOME", ".local/share");
+    const auto cache = base("XDG_CACHE_HOME", ".cache");
+    if (!data || !cache)
+        return std::string("no home folder: HOME is not set and this account has none in the password database; "
+                           "set HOME (or XDG_DATA_HOME and XDG_CACHE_HOME) to a folder of your own");
+    UserFolders f{*data / appFolder, *cache / appFolder};
+    for (const fs::path& folder : {f.documents, f.caches}) {
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        if (auto why = unsafeFolder(folder)) return *why;
+    }
+    return f;
 }
 
 Platform::Platform(PlatformOptions opt) : opt_(std::move(opt)) {
-    documents_ = opt_.documentsDir.empty() ? defaultDocumentsDir(opt_.appFolder) : opt_.documentsDir;
-    caches_ = opt_.cachesDir.empty() ? defaultCachesDir(opt_.appFolder) : opt_.cachesDir;
+    documents_ = opt_.documentsDir;
+    caches_ = opt_.cachesDir;
+    if (documents_.empty() || caches_.empty()) {
+        auto folders = userFolders(opt_.appFolder);
+        if (auto* f = std::get_if<UserFolders>(&folders)) {
+            if (documents_.empty()) documents_ = f->documents;
+            if (caches_.empty()) caches_ = f->caches;
+        } else {
+            // Refused (the start-up refuses before it comes here): a path below a file, so that
+            // nothing can be made or written there, nor in the working folder.
+            if (documents_.empty()) documents_ = "/dev/null/no-data-folder";
+            if (caches_.empty()) caches_ = "/dev/null/no-cache-folder";
+        }
+    }
     std::error_code ec;
     temp_ = opt_.tempDir.empty() ? fs::temp_directory_path(ec) : opt_.tempDir;
     fs::create_directories(documents_, ec);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace engine {
@@ -67,9 +68,17 @@ public:
     void cancelNotifications();
     const std::vector<Notification>& notifications() const { return notifications_; }
 
-    // The desktop folders for this app: $XDG_DATA_HOME/<app>, $XDG_CACHE_HOME/<app>.
-    static std::filesystem::path defaultDocumentsDir(const std::string& appFolder);
-    static std::filesystem::path defaultCachesDir(const std::string& appFolder);
+    // This user's folders for the app, made when missing: $XDG_DATA_HOME/<app> and
+    // $XDG_CACHE_HOME/<app>, by default under the home folder (HOME, else the account's entry
+    // in the password database). Refused, with the reason in plain words, when there is no
+    // home folder, or when a folder belongs to another user or others may write in it while
+    // this user could write there too: its files could be read, replaced or deleted by others.
+    struct UserFolders {
+        std::filesystem::path documents, caches;
+    };
+    static std::variant<UserFolders, std::string> userFolders(const std::string& appFolder);
+    // Why this user must not write into the folder, or nothing.
+    static std::optional<std::string> unsafeFolder(const std::filesystem::path& folder);
 
 private:
     PlatformOptions opt_;

@@ -1,8 +1,11 @@
 #include "engine/store/Box.h"
 
 #include "engine/core/JsonRead.h"
+#include "engine/store/UnsavedBoxes.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -19,6 +22,10 @@ Box::Box(const fs::path& documentsDir, std::string id) : id_(std::move(id)) {
     path_ = documentsDir / "boxes" / (id_ + ".box");
     load();
     data_["id"] = id_;
+}
+
+Box::~Box() {
+    if (watcher_) watcher_->forget(*this);
 }
 
 void Box::load() {
@@ -62,6 +69,11 @@ double Box::getNumber(const std::string& key, double fallback) const {
     return v.is_number() ? v.get<double>() : fallback;
 }
 
+std::optional<int64_t> Box::getInteger(const std::string& key) const {
+    auto n = jsonread::integer(data_, key);
+    return n ? std::optional<int64_t>(*n) : std::nullopt;
+}
+
 std::string Box::getString(const std::string& key, const std::string& fallback) const {
     auto& v = at(key);
     return v.is_string() ? v.get<std::string>() : fallback;
@@ -74,33 +86,45 @@ bool Box::save() {
         if (!transient_.count(k) && !v.is_null()) out[k] = v;
     std::error_code ec;
     fs::create_directories(path_.parent_path(), ec);
-    return writeFileAtomically(path_, out.dump(), &lastError_);
+    unsaved_ = !writeFileAtomically(path_, out.dump(), &lastError_);
+    return !unsaved_;
 }
 
 bool writeFileAtomically(const fs::path& path, const std::string& text, std::string* error) {
     fs::path tmp = path;
     tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        if (error) *error = "cannot open " + tmp.string();
+    auto fail = [&](const char* what) {
+        if (error) *error = std::string(what) + " " + tmp.string() + ": " + std::strerror(errno);
         return false;
-    }
+    };
+    // A temporary file left by a save cut short, whatever its length, its permissions or where
+    // a link of that name points, goes first: the new one is made afresh and only ever holds
+    // this text.
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("cannot open");
     size_t done = 0;
     while (done < text.size()) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            fail("cannot write");
             ::close(fd);
             ::unlink(tmp.c_str());
-            if (error) *error = "cannot write " + tmp.string();
             return false;
         }
         done += static_cast<size_t>(n);
     }
-    bool ok = ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (::fsync(fd) != 0) {
+        fail("cannot write");
+        ::close(fd);
         ::unlink(tmp.c_str());
-        if (error) *error = "cannot replace " + path.string();
+        return false;
+    }
+    if (::close(fd) != 0 || ::rename(tmp.c_str(), path.c_str()) != 0) {
+        if (error) *error = "cannot replace " + path.string() + ": " + std::strerror(errno);
+        ::unlink(tmp.c_str());
         return false;
     }
     return true;

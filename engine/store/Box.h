@@ -4,12 +4,15 @@
 // box. Saving writes a temporary file and renames it over the old one.
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
 
 namespace engine {
+
+class UnsavedBoxes;
 
 class Box {
 public:
@@ -19,6 +22,10 @@ public:
     explicit Box(std::string id = "");
     // A box backed by its file in documentsDir/boxes.
     Box(const std::filesystem::path& documentsDir, std::string id);
+    ~Box();
+    // A box is one file's record: never copied, so that no two copies save over each other.
+    Box(const Box&) = delete;
+    Box& operator=(const Box&) = delete;
 
     const std::string& id() const { return id_; }
     nlohmann::json& data() { return data_; }
@@ -31,13 +38,18 @@ public:
 
     bool getBool(const std::string& key, bool fallback = false) const;
     double getNumber(const std::string& key, double fallback = 0) const;
+    // A whole number that fits 64 bits; a fraction, a number out of that range or another type
+    // is no integer.
+    std::optional<int64_t> getInteger(const std::string& key) const;
     std::string getString(const std::string& key, const std::string& fallback = "") const;
 
     // Keys that live in memory but never reach the file.
     void keepOutOfFile(const std::string& key) { transient_.insert(key); }
 
-    // Returns false when the file could not be written; memory stays as it is.
+    // Returns false when the file could not be written; memory stays as it is, the old file
+    // stays whole, and the box counts as unsaved until a save succeeds.
     bool save();
+    bool unsaved() const { return unsaved_; }
     void setSync(bool on) { sync_ = on; }
     bool sync() const { return sync_; }
 
@@ -48,6 +60,7 @@ public:
     const std::string& lastError() const { return lastError_; }
 
 private:
+    friend class UnsavedBoxes;
     void load();
 
     std::string id_;
@@ -58,6 +71,8 @@ private:
     LoadState loadState_ = LoadState::Memory;
     std::optional<std::filesystem::path> setAside_;
     std::string lastError_;
+    bool unsaved_ = false;
+    UnsavedBoxes* watcher_ = nullptr;
 };
 
 // Writes text to path through a temporary file and a rename, so readers see the old or the

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+
 namespace engine {
 
 Statement::Statement(Statement&& o) noexcept : stmt_(o.stmt_), db_(o.db_) { o.stmt_ = nullptr; }
@@ -77,9 +79,35 @@ SqliteDb& SqliteDb::operator=(SqliteDb&& o) noexcept {
     return *this;
 }
 
-std::variant<SqliteDb, SqlError> SqliteDb::open(const std::filesystem::path& path, int busyTimeoutMs) {
+namespace {
+// The file as an SQLite URI, so that query parameters can follow; every byte outside the
+// unreserved characters and "/" is percent-encoded ("?" and "#" would end the path).
+std::string fileUri(const std::filesystem::path& path) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri;
+}
+}  // namespace
+
+std::variant<SqliteDb, SqlError> SqliteDb::open(const std::filesystem::path& path, int busyTimeoutMs, Mode mode) {
+    std::string name = path.string();
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (mode == Mode::ReadOnly) flags = SQLITE_OPEN_READONLY;
+    if (mode == Mode::Immutable) {
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        name = fileUri(path) + "?immutable=1";
+    }
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         SqlError err{rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
         sqlite3_close(db);
@@ -89,17 +117,7 @@ std::variant<SqliteDb, SqlError> SqliteDb::open(const std::filesystem::path& pat
     return SqliteDb(db);
 }
 
-std::variant<SqliteDb, SqlError> SqliteDb::openReadOnly(const std::filesystem::path& path, int busyTimeoutMs) {
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    if (rc != SQLITE_OK) {
-        SqlError err{rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
-        sqlite3_close(db);
-        return err;
-    }
-    sqlite3_busy_timeout(db, busyTimeoutMs);
-    return SqliteDb(db);
-}
+bool SqliteDb::readOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }
 
 void SqliteDb::setBusyTimeout(int ms) {
     if (db_) sqlite3_busy_timeout(db_, ms);
@@ -176,6 +194,13 @@ bool isCorruptionCode(int code) {
     int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
+
+bool isAccessCode(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || primary == SQLITE_AUTH;
+}
+
+SqlError readOnlyError() { return {SQLITE_READONLY, sqlite3_errstr(SQLITE_READONLY)}; }
 
 bool isBusyCode(int code) {
     int primary = code & 0xff;

@@ -66,12 +66,20 @@ public:
     SqliteDb(const SqliteDb&) = delete;
     SqliteDb& operator=(const SqliteDb&) = delete;
 
-    // Opens (creating when absent) the file; ":memory:" for a private in-memory database.
-    static std::variant<SqliteDb, SqlError> open(const std::filesystem::path& path, int busyTimeoutMs = 2000);
-    // Opens an existing file for reading only; a missing file is an error, never created.
-    static std::variant<SqliteDb, SqlError> openReadOnly(const std::filesystem::path& path, int busyTimeoutMs = 2000);
+    enum class Mode {
+        ReadWrite,  // creates the file when absent; ":memory:" for a private in-memory database
+        ReadOnly,   // an existing file only, never created
+        // An existing file read as it lies, without locks, journal or shared-memory index:
+        // for a file in a folder this user cannot write, where even a reader could not make
+        // the write-ahead log's index. Changes another program makes meanwhile are not seen.
+        Immutable,
+    };
+    static std::variant<SqliteDb, SqlError> open(const std::filesystem::path& path, int busyTimeoutMs = 2000,
+                                                 Mode mode = Mode::ReadWrite);
 
     bool isOpen() const { return db_ != nullptr; }
+    // True when SQLite opened the file for reading only (asked so, or the file is not writable).
+    bool readOnly() const;
     void close();
     // How long a statement waits for another connection's lock before it fails as busy.
     void setBusyTimeout(int ms);
@@ -98,5 +106,10 @@ private:
 bool isCorruptionCode(int code);
 // True for the codes that mean another connection holds a lock: the file is sound, only busy.
 bool isBusyCode(int code);
+// True for the codes that mean this user may not write the file or make files beside it
+// (read-only file or folder, a journal or index that cannot be made).
+bool isAccessCode(int code);
+// The error of a connection that SQLite opened for reading only.
+SqlError readOnlyError();
 
 }  // namespace engine

@@ -20,15 +20,20 @@ void Database::close() {
 
 void Database::init(const Params& p) {
     Component::init({.scene = nullptr, .disp = p.disp});
-    db_ = openResultsFileForLife(app_.documentsDir(), [this](const std::string& l) { app_.log(l); });
     setupTables();
+    if (!db_.isOpen()) {
+        // Said once, in plain words, when the cause is one the user can mend.
+        if (auto why = whyResultsFileIsNotWritable(app_.documentsDir()))
+            app_.log("this run's answers cannot be kept in data.db: " + *why +
+                     ". They wait in memory and are written if the file can be written later in this run.");
+    }
     listen(app_.app, "onQVState", [this](const engine::Event& e) { onQVState(e); });
     // The connection closes with the app's exit event as well as with the store itself.
     listen(app_.engine().system(), "system", [this](const engine::Event& e) {
         if (e.phase != "applicationExit") return;
-        // A last try, waiting as long as any answer may; what still meets the lock is lost.
+        // A last try, waiting as long as any answer may; what still cannot be written is lost.
         if (!waiting_.empty() && !writeWaiting())
-            app_.log(std::to_string(waiting_.size()) + " answers not written: data.db stayed locked");
+            app_.log(std::to_string(waiting_.size()) + " answers not written: " + waitingBecause_);
         cancelTimersAndTweens();
         close();
     });
@@ -36,20 +41,26 @@ void Database::init(const Params& p) {
 
 void Database::setupTables() {
     app_.log("Checking and making tables");
-    makeTables(true);
+    ready();
 }
 
-bool Database::makeTables(bool logFailure) {
-    if (tablesMade_) return true;
-    auto st = makeResultsTables(db_);
-    if (!st) {
-        if (logFailure) app_.log("tables could not be made: " + st.error->message);
+bool Database::ready() {
+    if (db_.isOpen()) return true;
+    auto prepared = prepareResultsFile(app_.documentsDir(), [this](const std::string& l) { app_.log(l); });
+    if (auto* err = std::get_if<engine::SqlError>(&prepared)) {
+        waitBecause(*err);
         return false;
     }
-    tablesMade_ = true;
-    // Already so where the file was free at start; a file locked then is switched now.
-    useWriteAheadLog(db_, [this](const std::string& l) { app_.log(l); });
+    db_ = std::move(std::get<engine::SqliteDb>(prepared));
     return true;
+}
+
+void Database::waitBecause(const engine::SqlError& err) {
+    std::string why = engine::isBusyCode(err.code) ? "data.db is locked by another program"
+                                                   : "data.db could not be written (" + err.message + ")";
+    if (why == waitingBecause_) return;
+    waitingBecause_ = why;
+    app_.log(why + "; answers wait in memory and are written once it can take them");
 }
 
 void Database::onQVState(const engine::Event& e) {
@@ -64,9 +75,9 @@ void Database::updateWrong(const engine::Event& report) { count(report, false); 
 
 std::optional<engine::Statement>& Database::cached(std::optional<engine::Statement>& slot, const char* sql) {
     if (!slot) {
+        // A failure is left to the caller, which reads it from the connection.
         auto prepared = db_.prepare(sql);
-        if (auto* err = std::get_if<engine::SqlError>(&prepared)) app_.log(std::string("statement failed: ") + err->message);
-        else slot = std::move(std::get<engine::Statement>(prepared));
+        if (auto* st = std::get_if<engine::Statement>(&prepared)) slot = std::move(*st);
     }
     return slot;
 }
@@ -96,6 +107,10 @@ void Database::count(const engine::Event& report, bool right) {
 }
 
 void Database::tryWaiting(int waitMs) {
+    if (!ready()) {
+        retryLater();
+        return;
+    }
     db_.setBusyTimeout(waitMs);
     writeWaiting();
     db_.setBusyTimeout(kBusyTimeoutMs);
@@ -103,16 +118,28 @@ void Database::tryWaiting(int waitMs) {
 
 bool Database::writeWaiting() {
     while (!waiting_.empty()) {
-        if (!makeTables(false) || write(waiting_.front()) == Written::Busy) {
-            if (!reportedBusy_) app_.log("data.db is locked by another program; answers wait until it is free");
-            reportedBusy_ = true;
+        if (!ready()) {
+            retryLater();
+            return false;
+        }
+        if (auto err = write(waiting_.front())) {
+            if (engine::isCorruptionCode(err->code)) {
+                // Damaged under us: kept aside, and the answer goes to a fresh file.
+                close();
+                if (setResultsFileAside(app_.documentsDir(), [this](const std::string& l) { app_.log(l); })) continue;
+            } else if (!engine::isBusyCode(err->code)) {
+                // The next try starts from a fresh connection: after a failed write to a full
+                // disk or a lost file, this one may hold a state that helps nothing.
+                close();
+            }
+            waitBecause(*err);
             retryLater();
             return false;
         }
         waiting_.pop_front();
     }
-    if (reportedBusy_) app_.log("data.db is free again; the waiting answers are written");
-    reportedBusy_ = false;
+    if (!waitingBecause_.empty()) app_.log("data.db takes answers again; the waiting answers are written");
+    waitingBecause_.clear();
     return true;
 }
 
@@ -126,11 +153,10 @@ void Database::retryLater() {
 
 Database::Written Database::write(const Answer& a) {
     // Preparing reads the schema, which a lock can hold up as well.
-    auto failure = [this] { return engine::isBusyCode(db_.lastError().code) ? Written::Busy : Written::Failed; };
     auto& sel = cached(select_,
                        "SELECT id, childName, exerciseID, exerciseGroup, day, scoreCorrect, scoreWrong FROM results "
                        "WHERE childName = ? AND exerciseID = ? AND day = ? ORDER BY id");
-    if (!sel) return failure();
+    if (!sel) return db_.lastError();
     sel->reset();
     sel->bindAll({std::string("zub"), a.exerciseId, a.day});
     std::optional<int64_t> rowId;
@@ -142,40 +168,32 @@ Database::Written Database::write(const Answer& a) {
                  std::to_string(sel->getInt(5)) + " - wrong:  " + std::to_string(sel->getInt(6)));
     }
     sel->reset();
-    if (!status) {
-        if (engine::isBusyCode(status.error->code)) return Written::Busy;
-        app_.log("answer not counted, reading failed: " + status.error->message);
-        return Written::Failed;
-    }
+    if (!status) return status.error;
 
     std::optional<engine::Statement>* write;
     if (rowId) {
         app_.log("we need to update not create");
         write = a.right ? &cached(bumpRight_, "UPDATE results SET scoreCorrect = scoreCorrect + 1 WHERE id = ?")
                         : &cached(bumpWrong_, "UPDATE results SET scoreWrong = scoreWrong + 1 WHERE id = ?");
-        if (!*write) return failure();
+        if (!*write) return db_.lastError();
         (*write)->bindAll({*rowId});
     } else {
         app_.log("no records there create away");
         write = &cached(insert_,
                         "INSERT INTO results (childName, exerciseID, exerciseGroup, scoreCorrect, scoreWrong, question, "
                         "day) VALUES (?, ?, ?, ?, ?, ?, ?)");
-        if (!*write) return failure();
+        if (!*write) return db_.lastError();
         (*write)->bindAll({std::string("zub"), a.exerciseId, a.exerciseGroup, int64_t(a.right ? 1 : 0),
                            int64_t(a.right ? 0 : 1), std::string(), a.day});
     }
     (*write)->step(&status);
     (*write)->reset();
-    if (!status) {
-        if (engine::isBusyCode(status.error->code)) return Written::Busy;
-        app_.log("answer not counted, writing failed: " + status.error->message);
-        return Written::Failed;
-    }
-    return Written::Yes;
+    return status.error;
 }
 
 void Database::retrieve() {
     app_.log("retrieving the database");
+    ready();
     auto rows = db_.query("SELECT id, childName, exerciseID, exerciseGroup, day, scoreCorrect, scoreWrong FROM results ORDER BY id");
     if (auto* err = std::get_if<engine::SqlError>(&rows)) {
         app_.log("reading failed: " + err->message);
@@ -189,6 +207,7 @@ void Database::retrieve() {
 
 void Database::getResults() {
     app_.log("retrieving the database");
+    ready();
     auto rows = db_.query("SELECT id, childName, exerciseGroup, exerciseID, day, scoreCorrect, scoreWrong FROM results ORDER BY id");
     engine::Json table = engine::Json::object();
     if (auto* err = std::get_if<engine::SqlError>(&rows)) {

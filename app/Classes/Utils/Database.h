@@ -1,7 +1,9 @@
 #pragma once
 // The results store: counts every answer report in "data.db", one row per activity code and
-// day with the numbers of right and wrong answers. While another program holds the file
-// locked, answers wait here in memory, in order, and are written once the lock goes.
+// day with the numbers of right and wrong answers. Whenever the file cannot take an answer
+// (another program holds it locked, the disk is full, the folder cannot be written or made),
+// answers wait here in memory, in order, and are written once it can. Only a damaged file is
+// given up: it is moved aside and a fresh one is made.
 #include "Classes/Component.h"
 #include "engine/store/Sqlite.h"
 
@@ -29,7 +31,7 @@ public:
     void updateSeconds();
 
     engine::SqliteDb& db() { return db_; }
-    // Answers counted but not yet written, because the file was locked.
+    // Answers counted but not yet written, because the file could not take them.
     size_t waitingAnswers() const { return waiting_.size(); }
 
     // How often waiting answers are tried again, and how long such a try waits for the lock.
@@ -42,25 +44,29 @@ private:
         bool right = false;
         int64_t day = 0;  // the day the answer was given, whenever it is written
     };
-    enum class Written { Yes, Busy, Failed };
+    // The outcome of writing one answer: written, or the error that kept it waiting.
+    using Written = std::optional<engine::SqlError>;
 
     void count(const engine::Event& report, bool right);
-    // Writes the waiting answers in order until one meets a lock; true when none is left.
+    // Opens and prepares the file when it is not open; false (the reason logged) when it cannot be.
+    bool ready();
+    // Writes the waiting answers in order until one cannot be written; true when none is left.
     bool writeWaiting();
-    // The same, each statement waiting at most waitMs for the lock.
+    // The same, each statement waiting at most waitMs for a lock.
     void tryWaiting(int waitMs);
     Written write(const Answer& a);
-    bool makeTables(bool logFailure);
+    // Logs why answers wait, once for each new reason.
+    void waitBecause(const engine::SqlError& err);
     void retryLater();
     void close();
     std::optional<engine::Statement>& cached(std::optional<engine::Statement>& slot, const char* sql);
 
     engine::SqliteDb db_;
-    bool tablesMade_ = false;
     std::optional<engine::Statement> select_, bumpRight_, bumpWrong_, insert_;
     std::deque<Answer> waiting_;
     engine::TimerHandle retry_;
-    bool reportedBusy_ = false;
+    // The reason last logged for answers waiting; empty while they are written.
+    std::string waitingBecause_;
 };
 
 }  // namespace Classes::Utils

@@ -1,6 +1,7 @@
 #include "Classes/Utils/ResultsFile.h"
 
 #include <ctime>
+#include <unistd.h>
 
 namespace Classes::Utils {
 
@@ -34,7 +35,8 @@ std::optional<engine::SqliteDb> openResultsFile(const fs::path& documentsDir, co
     return db;
 }
 
-static bool setAside(const fs::path& file, const LogFn& log) {
+bool setResultsFileAside(const fs::path& documentsDir, const LogFn& log) {
+    const fs::path file = documentsDir / kResultsFileName;
     fs::path aside = file;
     aside += ".bad-" + std::to_string(std::time(nullptr));
     std::error_code ec;
@@ -54,34 +56,61 @@ static bool setAside(const fs::path& file, const LogFn& log) {
     return true;
 }
 
-engine::SqliteDb openResultsFileForLife(const fs::path& documentsDir, const LogFn& log) {
-    fs::path file = documentsDir / kResultsFileName;
+std::variant<engine::SqliteDb, engine::SqlError> prepareResultsFile(const fs::path& documentsDir, const LogFn& log) {
+    const fs::path file = documentsDir / kResultsFileName;
+    // A folder removed, or not made at start for want of space, is made again.
+    std::error_code ec;
+    fs::create_directories(documentsDir, ec);
+    engine::SqlError last;
     for (int attempt = 0; attempt < 2; ++attempt) {
         auto opened = engine::SqliteDb::open(file, kBusyTimeoutMs);
-        if (auto* err = std::get_if<engine::SqlError>(&opened)) {
-            log("data.db could not be opened: " + err->message);
-            break;
-        }
+        if (auto* err = std::get_if<engine::SqlError>(&opened)) return *err;
         auto db = std::move(std::get<engine::SqliteDb>(opened));
         auto st = makeResultsTables(db);
+        // SQLite opens a file this user may not write for reading only; answers cannot go there.
+        if (st && db.readOnly()) st.error = engine::readOnlyError();
         if (st) {
             useWriteAheadLog(db, log);
             return db;
         }
-        const int code = st.error->code;
-        if (engine::isBusyCode(code)) {
-            // Sound but held by another program: nothing of it is touched.
-            log("data.db is locked by another program; answers wait until it is free");
-            return db;
-        }
-        log("data.db could not be prepared: " + st.error->message);
+        last = *st.error;
         db.close();
-        if (!engine::isCorruptionCode(code) || attempt > 0 || !setAside(file, log)) break;
+        // Only a damaged file is given up, and kept beside the fresh one.
+        if (!engine::isCorruptionCode(last.code) || attempt > 0 || !setResultsFileAside(documentsDir, log)) break;
     }
-    log("answers of this run are kept in memory only");
-    auto mem = std::get<engine::SqliteDb>(engine::SqliteDb::open(":memory:"));
-    makeResultsTables(mem);
-    return mem;
+    return last;
+}
+
+std::optional<std::string> whyResultsFileIsNotWritable(const fs::path& documentsDir) {
+    std::error_code ec;
+    if (!fs::is_directory(documentsDir, ec)) return "the folder " + documentsDir.string() + " could not be made";
+    if (::access(documentsDir.c_str(), W_OK) != 0)
+        return "this user may not write in the folder " + documentsDir.string();
+    const fs::path file = documentsDir / kResultsFileName;
+    if (fs::exists(file, ec) && ::access(file.c_str(), W_OK) != 0)
+        return "this user may not write the file " + file.string();
+    return std::nullopt;
+}
+
+std::variant<std::vector<std::vector<engine::SqlValue>>, engine::SqlError> readResultsFile(
+    const fs::path& documentsDir, const std::string& sql, const std::vector<engine::SqlValue>& params) {
+    const fs::path file = documentsDir / kResultsFileName;
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return std::vector<std::vector<engine::SqlValue>>{};
+    auto readWith = [&](engine::SqliteDb::Mode mode) -> std::variant<std::vector<std::vector<engine::SqlValue>>, engine::SqlError> {
+        auto opened = engine::SqliteDb::open(file, kBusyTimeoutMs, mode);
+        if (auto* err = std::get_if<engine::SqlError>(&opened)) return *err;
+        return std::get<engine::SqliteDb>(opened).query(sql, params);
+    };
+    auto found = readWith(engine::SqliteDb::Mode::ReadOnly);
+    auto* err = std::get_if<engine::SqlError>(&found);
+    // A reader of a file with a write-ahead log makes the log's index beside it; where the
+    // folder cannot be written, the file is read as it lies.
+    if (err && engine::isAccessCode(err->code) && ::access(documentsDir.c_str(), W_OK) != 0)
+        found = readWith(engine::SqliteDb::Mode::Immutable);
+    if (auto* e = std::get_if<engine::SqlError>(&found); e && e->message.find("no such table") != std::string::npos)
+        return std::vector<std::vector<engine::SqlValue>>{};
+    return found;
 }
 
 }  // namespace Classes::Utils

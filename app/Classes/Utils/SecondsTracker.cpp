@@ -4,11 +4,12 @@
 #include "Classes/Utils/ResultsFile.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Classes::Utils {
 
 SecondsTracker::SecondsTracker(App& app) : Component(app) {
-    tt_ = std::make_unique<engine::Box>(app.documentsDir(), "TT");
+    tt_ = app.openBox("TT");
     if (tt_->loadState() == engine::Box::LoadState::Corrupt)
         app.log("play-time box was damaged and has been set aside; starting a fresh one");
     bookingDay_ = app.today();
@@ -46,6 +47,7 @@ void SecondsTracker::applicationStart() {
     app_.log("starting time in secs = " + std::to_string(now));
     (*tt_)["openTime"] = now;
     sessionOpen_ = true;
+    markMs_ = app_.engine().clock().nowMs();
     tt_->setSync(true);
     if (!tt_->save()) app_.log("play-time box could not be saved: " + tt_->lastError());
 }
@@ -65,25 +67,32 @@ void SecondsTracker::applicationClosing() {
     bookUntilNow(now);
 }
 
+int64_t SecondsTracker::secondsSinceMark() const {
+    // To the nearest second: the mark moves by whole seconds, so the seconds booked stay
+    // within half a second of the time played, however often it is booked.
+    return std::max<int64_t>(0, std::llround((app_.engine().clock().nowMs() - markMs_) / 1000.0));
+}
+
+int64_t SecondsTracker::secondsNotInTable() const { return unbooked_ + (sessionOpen_ ? secondsSinceMark() : 0); }
+
 void SecondsTracker::bookRunningSession() {
     if (!sessionOpen_) return;
-    const int64_t now = app_.engine().clock().epochSeconds();
-    const auto& opened = tt_->at("openTime");
-    if (unbooked_ == 0 && opened.is_number_integer() && opened.get<int64_t>() >= now) return;
-    bookUntilNow(now);
+    if (unbooked_ == 0 && secondsSinceMark() == 0) return;
+    bookUntilNow(app_.engine().clock().epochSeconds());
 }
 
 void SecondsTracker::bookUntilNow(int64_t now) {
     auto& tt = *tt_;
-    int64_t opened = tt["openTime"].is_number_integer() ? tt["openTime"].get<int64_t>() : now;
-    // A clock set back during the session gives no negative time.
-    int64_t length = std::max<int64_t>(0, now - opened);
+    const int64_t length = secondsSinceMark();
+    // Whole seconds are counted; the fraction left over goes with the next booking.
+    markMs_ += static_cast<double>(length) * 1000.0;
     app_.log("number of seconds open = " + std::to_string(length));
-    int64_t total = tt["overallTimePlayed"].is_number() ? tt["overallTimePlayed"].get<int64_t>() : 0;
+    // A total that is not a whole number in range (a damaged or edited box) is no total.
+    const int64_t total = tt_->getInteger("overallTimePlayed").value_or(0);
     tt["overallTimePlayed"] = total + length;
     // The seconds up to now are counted here; what follows belongs to the next booking.
     tt["openTime"] = now;
-    // Seconds that met a locked file last time go with these.
+    // Seconds that the file could not take last time go with these.
     unbooked_ += length;
     if (unbooked_ > 0 && bookSeconds(unbooked_)) unbooked_ = 0;
     app_.log("overall time played  is " + std::to_string(total + length));
@@ -92,13 +101,17 @@ void SecondsTracker::bookUntilNow(int64_t now) {
 }
 
 bool SecondsTracker::bookSeconds(int64_t seconds) {
-    auto db = openResultsFile(app_.documentsDir(), [this](const std::string& l) { app_.log(l); });
-    if (!db) return false;
-    auto rows = db->query("SELECT id FROM seconds WHERE day = ?", {bookingDay_});
-    if (auto* err = std::get_if<engine::SqlError>(&rows)) {
-        app_.log("play time not booked yet: " + err->message);
+    // A failure is logged once; the seconds wait for the next booking.
+    auto failed = [this](const std::string& why) {
+        if (!bookingFailed_) app_.log("play time not booked yet: " + why + "; it waits for the next booking");
+        bookingFailed_ = true;
         return false;
-    }
+    };
+    std::string why;
+    auto db = openResultsFile(app_.documentsDir(), [&why](const std::string& l) { why = l; });
+    if (!db) return failed(why);
+    auto rows = db->query("SELECT id FROM seconds WHERE day = ?", {bookingDay_});
+    if (auto* err = std::get_if<engine::SqlError>(&rows)) return failed(err->message);
     engine::SqlStatus st;
     if (!std::get<0>(rows).empty()) {
         app_.log("adding " + std::to_string(seconds));
@@ -109,8 +122,10 @@ bool SecondsTracker::bookSeconds(int64_t seconds) {
         st = db->run("INSERT INTO seconds (childName, seconds, day) VALUES (?, ?, ?)",
                      {std::string("zub"), seconds, bookingDay_});
     }
-    if (!st) app_.log("play time not booked yet: " + st.error->message);
-    return static_cast<bool>(st);
+    if (!st) return failed(st.error->message);
+    if (bookingFailed_) app_.log("play time booked again");
+    bookingFailed_ = false;
+    return true;
 }
 
 }  // namespace Classes::Utils

@@ -15,7 +15,7 @@ std::string crosspromo::pictureFile(int i) { return "ad-" + std::to_string(i) + 
 
 void crosspromo::load() {
     fetch_.cancelAll();
-    crossPromo_ = std::make_unique<engine::Box>(app_.documentsDir(), "crosspromo");
+    crossPromo_ = app_.openBox("crosspromo");
     appID_ = appIDOf(app_);
     const int id = appID_;
     fetch_.fetchFeed(kFeedPath, kFeedFile, [id](const engine::Json& f) { return isCrossPromoFeed(f, id); },

@@ -18,7 +18,8 @@ namespace engine {
 
 namespace {
 
-// Set by SIGTERM/SIGINT; the frame loop polls it, so nothing else happens inside the handler.
+// Set by SIGTERM, SIGINT and SIGHUP (the terminal that started the app closed); the frame
+// loop polls it, so nothing else happens inside the handler.
 volatile std::sig_atomic_t stopSignalled = 0;
 
 extern "C" void onStopSignal(int) { stopSignalled = 1; }
@@ -191,19 +192,34 @@ public:
         sigemptyset(&sa.sa_mask);
         sigaction(SIGTERM, &sa, &oldTerm_);
         sigaction(SIGINT, &sa, &oldInt_);
+        sigaction(SIGHUP, &sa, &oldHup_);
     }
     ~StopSignals() {
         sigaction(SIGTERM, &oldTerm_, nullptr);
         sigaction(SIGINT, &oldInt_, nullptr);
+        sigaction(SIGHUP, &oldHup_, nullptr);
     }
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
 
 private:
-    struct sigaction oldTerm_ {}, oldInt_ {};
+    struct sigaction oldTerm_ {}, oldInt_ {}, oldHup_ {};
 };
 
 }  // namespace
+
+namespace {
+bool named(const char* variable) {
+    const char* v = std::getenv(variable);
+    return v && *v;
+}
+}  // namespace
+
+std::optional<std::string> noDisplay() {
+    if (named("DISPLAY") || named("WAYLAND_DISPLAY") || named("SDL_VIDEODRIVER")) return std::nullopt;
+    return "no display found: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to the display to open the window on, "
+           "or SDL_VIDEODRIVER to choose a video driver";
+}
 
 std::unique_ptr<Video> openSdlWindow(const std::string& title, int width, int height,
                                      const std::string& rendererSetting, Logger& log) {
@@ -213,6 +229,14 @@ std::unique_ptr<Video> openSdlWindow(const std::string& title, int width, int he
     const Uint32 subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_InitSubSystem(subsystems) != 0) {
         log.log(std::string("sdl: no video (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    // A window nobody can see would run unseen until killed, writing the child's files.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !named("SDL_VIDEODRIVER")) {
+        log.log("sdl: no display found (only SDL's " + driver +
+                " driver started); set DISPLAY or WAYLAND_DISPLAY, or SDL_VIDEODRIVER to choose a driver");
+        SDL_QuitSubSystem(subsystems);
         return nullptr;
     }
     const RendererDecision choice = chooseRenderer(rendererFactsOfThisMachine(rendererSetting));

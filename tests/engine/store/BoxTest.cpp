@@ -36,17 +36,51 @@ TEST(Box, SavesThroughATemporaryFileAndARename) {
     ASSERT_TRUE(box.save());
     const fs::path file = dir / "boxes" / "settings.box";
     const ino_t first = inode(file);
-    // A temporary file left by a run that died mid-save is simply replaced.
-    std::ofstream(fs::path(file).concat(".tmp")) << "{\"half";
     box["gameplays"] = 4;
     ASSERT_TRUE(box.save());
-    EXPECT_FALSE(fs::exists(fs::path(file).concat(".tmp")));
     EXPECT_NE(inode(file), first) << "the old file is replaced whole, never written in place";
     engine::Box again(dir.path(), "settings");
     EXPECT_EQ(again.loadState(), engine::Box::LoadState::Loaded);
     EXPECT_EQ(again.getNumber("gameplays"), 4);
     EXPECT_TRUE(again.getBool("music"));
     EXPECT_EQ(again.getString("id"), "settings");
+}
+
+TEST(Box, ATemporaryFileLeftByASaveCutShortIsReplacedWhole) {
+    struct Case {
+        const char* name;
+        std::string stale;  // what the run that died mid-save left in the temporary file
+        bool readOnly;
+    };
+    for (const auto& c : std::vector<Case>{{"shorter", "{\"half", false},
+                                          {"longer", "{\"gameplays\": 99999, \"music\": false, \"pad\": \"" +
+                                                         std::string(5000, 'x') + "\"}",
+                                           false},
+                                          {"read-only", std::string(300, 'y'), true}}) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        engine::Box box(dir.path(), "settings");
+        box["gameplays"] = 3;
+        ASSERT_TRUE(box.save());
+        const fs::path file = dir / "boxes" / "settings.box";
+        const fs::path tmp = fs::path(file).concat(".tmp");
+        std::ofstream(tmp, std::ios::binary) << c.stale;
+        if (c.readOnly) fs::permissions(tmp, fs::perms::owner_read);
+        box["gameplays"] = 4;
+        ASSERT_TRUE(box.save()) << box.lastError();
+        EXPECT_FALSE(fs::exists(tmp));
+        EXPECT_EQ(readFile(file), "{\"gameplays\":4,\"id\":\"settings\"}");
+    }
+    // A link of that name is removed, not followed: what it points to stays as it was.
+    TempDir dir;
+    engine::Box box(dir.path(), "TT");
+    ASSERT_TRUE(box.save());
+    std::ofstream(dir / "elsewhere") << "not the box's";
+    fs::create_symlink(dir / "elsewhere", dir / "boxes" / "TT.box.tmp");
+    box["openTime"] = 5;
+    ASSERT_TRUE(box.save()) << box.lastError();
+    EXPECT_EQ(readFile(dir / "elsewhere"), "not the box's");
+    EXPECT_EQ(readFile(dir / "boxes" / "TT.box"), "{\"id\":\"TT\",\"openTime\":5}");
 }
 
 TEST(Box, AFailedSaveKeepsTheOldFileAndReportsIt) {

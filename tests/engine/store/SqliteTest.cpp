@@ -71,7 +71,7 @@ TEST(Sqlite, FailuresComeBackWithTheirCodes) {
     EXPECT_EQ(std::get<0>(db.query("SELECT count(*) FROM t"))[0][0], engine::SqlValue(int64_t(0)));
 
     TempDir dir;
-    auto missing = engine::SqliteDb::openReadOnly(dir / "none.db");
+    auto missing = engine::SqliteDb::open(dir / "none.db", 2000, engine::SqliteDb::Mode::ReadOnly);
     ASSERT_TRUE(std::holds_alternative<engine::SqlError>(missing));
     EXPECT_FALSE(std::filesystem::exists(dir / "none.db")) << "reading never creates the file";
 }

@@ -42,23 +42,13 @@ std::array<int64_t, 7> sevenDayKeys(std::time_t now) {
 }
 
 ResultsReader::ResultsReader(std::filesystem::path documentsDir, LogFn log)
-    : file_(std::move(documentsDir) / ::Classes::Utils::kResultsFileName), log_(std::move(log)) {}
+    : documentsDir_(std::move(documentsDir)), log_(std::move(log)) {}
 
 std::vector<std::vector<engine::SqlValue>> ResultsReader::rows(const std::string& sql,
                                                                const std::vector<engine::SqlValue>& params) const {
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return {};
-    auto opened = engine::SqliteDb::openReadOnly(file_, ::Classes::Utils::kBusyTimeoutMs);
-    if (auto* err = std::get_if<engine::SqlError>(&opened)) {
-        if (log_) log_("report could not open data.db: " + err->message);
-        return {};
-    }
-    auto& db = std::get<engine::SqliteDb>(opened);
-    auto found = db.query(sql, params);
+    auto found = ::Classes::Utils::readResultsFile(documentsDir_, sql, params);
     if (auto* err = std::get_if<engine::SqlError>(&found)) {
-        // An empty file has no tables yet: nothing has been counted.
-        if (log_ && err->message.find("no such table") == std::string::npos)
-            log_("report could not read data.db: " + err->message);
+        if (log_) log_("report could not read data.db: " + err->message);
         return {};
     }
     return std::move(std::get<0>(found));

@@ -53,7 +53,7 @@ public:
 private:
     std::vector<std::vector<engine::SqlValue>> rows(const std::string& sql,
                                                     const std::vector<engine::SqlValue>& params) const;
-    std::filesystem::path file_;
+    std::filesystem::path documentsDir_;
     LogFn log_;
 };
 

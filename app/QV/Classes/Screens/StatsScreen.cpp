@@ -64,12 +64,12 @@ StatsScreen::StatsScreen(App& app, const ReportTables& tables)
 
 StatsFigures StatsScreen::figures() const {
     ResultsReader reader(app_.documentsDir(), [this](const std::string& l) { app_.log(l); });
+    const std::time_t now = app_.engine().clock().epochSeconds();
+    // The play time that the table does not hold yet, measured by the tracker on the monotonic
+    // clock, given as the open time it amounts to: a wall clock moved since adds nothing.
     std::optional<int64_t> openTime;
-    if (auto* tracker = app_.secondsTracker()) {
-        const auto& tt = tracker->TT();
-        if (tt.has("openTime") && tt.at("openTime").is_number()) openTime = tt.at("openTime").get<int64_t>();
-    }
-    return buildStatsFigures(mode_, reader, app_.engine().clock().epochSeconds(), openTime, tables_);
+    if (auto* tracker = app_.secondsTracker()) openTime = static_cast<int64_t>(now) - tracker->secondsNotInTable();
+    return buildStatsFigures(mode_, reader, now, openTime, tables_);
 }
 
 void StatsScreen::showOwnScreen() {

@@ -1,6 +1,6 @@
-// Starts the real program on an X server of its own, ends that server under it and checks that
-// the program ends by itself, soon, through its own exit: the play time of the session is
-// booked and its box written.
+// Starts the real program on an X server of its own, ends that server under it, or signals
+// the program to stop, and checks that the program ends by itself, soon, through its own exit:
+// the play time of the session is booked and its box written.
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -79,22 +79,8 @@ private:
     std::string display_;
 };
 
-struct LossCase {
-    const char* name;
-    int signal;  // how the X server ends: asked to stop, or killed outright
-};
-
-void PrintTo(const LossCase& c, std::ostream* os) { *os << c.name; }
-
-class DisplayLoss : public ::testing::TestWithParam<LossCase> {};
-
-TEST_P(DisplayLoss, TheProgramEndsThroughItsExitAndBooksItsPlayTime) {
-    if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-    OwnXServer x;
-    ASSERT_FALSE(x.display().empty()) << "the X server did not start";
-    TempDir tmp;
-    const fs::path data = tmp / "data" / "pemdor-grade3";
-
+// The real program on the X server, its log in logFile, its files under tmp.
+pid_t startApp(const OwnXServer& x, const TempDir& tmp, const std::string& logFile) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string v = *e;
@@ -112,47 +98,41 @@ TEST_P(DisplayLoss, TheProgramEndsThroughItsExitAndBooksItsPlayTime) {
     std::vector<char*> envp;
     for (auto& s : env) envp.push_back(s.data());
     envp.push_back(nullptr);
-    const std::string logFile = (tmp / "app.log").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::string prog = PEMDOR_APP_BINARY;
     char* argv[] = {prog.data(), nullptr};
     pid_t app = -1;
-    ASSERT_EQ(posix_spawn(&app, prog.c_str(), &actions, nullptr, argv, envp.data()), 0);
+    if (posix_spawn(&app, prog.c_str(), &actions, nullptr, argv, envp.data()) != 0) app = -1;
     posix_spawn_file_actions_destroy(&actions);
+    return app;
+}
 
-    // Wait for the session to open (the play-time box gets its open time), then play a little.
-    const fs::path tt = data / "boxes" / "TT.box";
+// Waits for the session to open (the play-time box gets its open time).
+bool sessionOpened(const fs::path& tt) {
     const auto started = Clock::now();
     while (readFile(tt).find("openTime") == std::string::npos && Clock::now() - started < std::chrono::seconds(90))
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_NE(readFile(tt).find("openTime"), std::string::npos) << readFile(logFile);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    return readFile(tt).find("openTime") != std::string::npos;
+}
 
-    const auto lostAt = Clock::now();
-    x.signal(GetParam().signal);
-    int status = 0;
+// Waits up to 10 s for the program to end; false (and killed) when it does not.
+bool endsSoon(pid_t app, int& status) {
+    const auto from = Clock::now();
     pid_t done = 0;
-    // A program that goes on without its display never ends; give a slow machine ample time.
-    while ((done = waitpid(app, &status, WNOHANG)) == 0 && Clock::now() - lostAt < std::chrono::seconds(10))
+    while ((done = waitpid(app, &status, WNOHANG)) == 0 && Clock::now() - from < std::chrono::seconds(10))
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const double endedMs = std::chrono::duration<double, std::milli>(Clock::now() - lostAt).count();
-    if (done == 0) {
-        kill(app, SIGKILL);
-        waitpid(app, &status, 0);
-        FAIL() << "still running 10 s after its display went away\n" << readFile(logFile);
-    }
-    std::cout << "[ figure ] ended " << endedMs << " ms after the X server (" << GetParam().name << ")\n";
-    ASSERT_TRUE(WIFEXITED(status)) << readFile(logFile);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << readFile(logFile);
+    if (done != 0) return true;
+    kill(app, SIGKILL);
+    waitpid(app, &status, 0);
+    return false;
+}
 
-    const std::string log = readFile(logFile);
-    EXPECT_NE(log.find("the display went away"), std::string::npos) << log;
-    EXPECT_NE(log.find("applicationExit"), std::string::npos) << log;
-
-    // The session was closed and booked: the box holds its end and the total, and the day's
-    // row of play time holds the same seconds.
+// The session was closed and booked: the box holds its end and the total, and the day's
+// row of play time holds the same seconds.
+void expectSessionBooked(const fs::path& data) {
+    const fs::path tt = data / "boxes" / "TT.box";
     auto box = nlohmann::json::parse(readFile(tt), nullptr, false);
     ASSERT_TRUE(box.is_object()) << readFile(tt);
     ASSERT_TRUE(box["closingTime"].is_number_integer() && box["overallTimePlayed"].is_number_integer()) << box.dump();
@@ -170,8 +150,56 @@ TEST_P(DisplayLoss, TheProgramEndsThroughItsExitAndBooksItsPlayTime) {
     sqlite3_close(db);
 }
 
-INSTANTIATE_TEST_SUITE_P(XServer, DisplayLoss,
-                         ::testing::Values(LossCase{"stopped", SIGTERM}, LossCase{"killed", SIGKILL}),
+struct EndCase {
+    const char* name;
+    bool displayLost;  // the X server ends under the program, else the program is signalled
+    int signal;        // the X server's: asked to stop or killed outright; the program's: stop signals
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowRunEnd : public ::testing::TestWithParam<EndCase> {};
+
+// Its display gone, or asked to stop (a kill, Ctrl-C, the terminal it was started from
+// closing), the program ends soon through its own exit, with status 0, and books its play time.
+TEST_P(WindowRunEnd, TheProgramEndsThroughItsExitAndBooksItsPlayTime) {
+    if (!onPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    const EndCase& c = GetParam();
+    OwnXServer x;
+    ASSERT_FALSE(x.display().empty()) << "the X server did not start";
+    TempDir tmp;
+    const fs::path data = tmp / "data" / "pemdor-grade3";
+    const std::string logFile = (tmp / "app.log").string();
+    pid_t app = startApp(x, tmp, logFile);
+    ASSERT_GT(app, 0);
+    ASSERT_TRUE(sessionOpened(data / "boxes" / "TT.box")) << readFile(logFile);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+
+    const auto endedFrom = Clock::now();
+    if (c.displayLost) x.signal(c.signal);
+    else kill(app, c.signal);
+    int status = 0;
+    // A program that goes on without its display never ends; give a slow machine ample time.
+    ASSERT_TRUE(endsSoon(app, status)) << "still running 10 s later\n" << readFile(logFile);
+    const double endedMs = std::chrono::duration<double, std::milli>(Clock::now() - endedFrom).count();
+    std::cout << "[ figure ] ended " << endedMs << " ms after " << c.name << "\n";
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal: " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << "\n"
+                                   << readFile(logFile);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << readFile(logFile);
+
+    const std::string log = readFile(logFile);
+    if (c.displayLost) {
+        EXPECT_NE(log.find("the display went away"), std::string::npos) << log;
+    }
+    EXPECT_NE(log.find("applicationExit"), std::string::npos) << log;
+    expectSessionBooked(data);
+}
+
+INSTANTIATE_TEST_SUITE_P(XServerAndSignals, WindowRunEnd,
+                         ::testing::Values(EndCase{"display_stopped", true, SIGTERM},
+                                           EndCase{"display_killed", true, SIGKILL},
+                                           EndCase{"SIGTERM", false, SIGTERM}, EndCase{"SIGINT", false, SIGINT},
+                                           EndCase{"SIGHUP", false, SIGHUP}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
