@@ -81,6 +81,40 @@ void narrow(double a, double b, double lo, double hi, double& x0, double& x1) {
 
 }  // namespace
 
+VisibleRows visibleRows(const SDL_Surface* picture) {
+    VisibleRows rows;
+    rows.columns.reserve(static_cast<size_t>(picture->h));
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+        int first = 0, last = picture->w - 1;
+        while (first <= last && row[first] < 0x01000000u) ++first;
+        while (last >= first && row[last] < 0x01000000u) --last;
+        rows.columns.emplace_back(first, last);
+    }
+    return rows;
+}
+
+SDL_Rect visiblePart(const VisibleRows& rows, const SDL_Rect& src) {
+    const int rowCount = static_cast<int>(rows.columns.size());
+    const int y0 = std::max(src.y, 0), y1 = std::min(src.y + src.h, rowCount);
+    const int srcRight = src.x + src.w - 1;
+    int top = -1, bottom = -1, left = srcRight + 1, right = src.x - 1;
+    for (int y = y0; y < y1; ++y) {
+        const int first = std::max(rows.columns[static_cast<size_t>(y)].first, src.x);
+        const int last = std::min(rows.columns[static_cast<size_t>(y)].second, srcRight);
+        if (first > last) continue;
+        if (top < 0) top = y;
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (top < 0) return SDL_Rect{src.x, src.y, 0, 0};
+    top = std::max(top - 1, src.y), bottom = std::min(bottom + 1, src.y + src.h - 1);
+    left = std::max(left - 1, src.x), right = std::min(right + 1, srcRight);
+    return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
 bool drawable(const SDL_Surface* target) {
     if (!target || !target->pixels || !target->format) return false;
     const Uint32 f = target->format->format;
