@@ -428,7 +428,8 @@ bool Painter::Impl::rasterRun(const std::vector<DisplayPtr>& kids, size_t from, 
         if (visible.w <= 0 || visible.h <= 0) continue;
         SDL_Rect area = pixelBox(img, mm, nullptr, sx);
         if (!SDL_IntersectRect(&area, &bounds, &area)) continue;
-        raster::drawPicture(surface, area, picture, visible, map, rgba(Color{1, 1, 1, 1}, alpha * img.alpha, img.tint));
+        raster::drawPicture(surface, area, picture, visible, map, rgba(Color{1, 1, 1, 1}, alpha * img.alpha, img.tint),
+                            shows);
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return true;

@@ -122,7 +122,7 @@ bool drawable(const SDL_Surface* target) {
 }
 
 void drawPicture(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* picture, const SDL_Rect& src,
-                 const Mapping& map, SDL_Color tint) {
+                 const Mapping& map, SDL_Color tint, const VisibleRows* rows) {
     if (tint.a == 0 || src.w <= 0 || src.h <= 0) return;
     SDL_Rect area{0, 0, target->w, target->h};
     if (!SDL_IntersectRect(&area, &clip, &area)) return;
@@ -140,6 +140,17 @@ void drawPicture(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* p
         narrow(map.ux, ub, uLo, uHi, x0, x1);
         narrow(map.vx, vb, vLo, vHi, x0, x1);
         if (x0 > x1) continue;
+        if (rows && map.vx == 0) {
+            // The whole row samples one texel row: only its visible columns, widened by one on
+            // each side so that no pixel whose stepped coordinate rounds onto them is lost.
+            const int64_t texelRow = std::llround(vb * kOne) >> kShift;
+            if (texelRow < src.y || texelRow >= src.y + src.h || texelRow >= static_cast<int64_t>(rows->columns.size()))
+                continue;
+            const auto [first, last] = rows->columns[static_cast<size_t>(texelRow)];
+            if (first > last) continue;
+            narrow(map.ux, ub, std::max(uLo, first - 1.0), std::min(uHi, last + 2.0), x0, x1);
+            if (x0 > x1) continue;
+        }
         int xa = static_cast<int>(std::ceil(x0 - 0.5)), xb = static_cast<int>(std::floor(x1 - 0.5));
         xa = std::max(xa, area.x), xb = std::min(xb, area.x + area.w - 1);
         // The stepped coordinates at both ends of the span must land inside the source; the

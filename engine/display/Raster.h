@@ -39,7 +39,9 @@ bool drawable(const SDL_Surface* target);
 // Draws the pixels of target inside clip whose centres map into src of picture (ARGB8888),
 // the picture's colours multiplied by tint (alpha included). The target must be drawable
 // and locked.
+// With rows (the picture's visible rows), a picture that is not turned steps each row only
+// through the columns of its texel row that show.
 void drawPicture(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* picture, const SDL_Rect& src,
-                 const Mapping& map, SDL_Color tint);
+                 const Mapping& map, SDL_Color tint, const VisibleRows* rows = nullptr);
 
 }  // namespace engine::raster

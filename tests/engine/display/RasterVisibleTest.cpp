@@ -57,6 +57,7 @@ TEST(RasterVisibleTest, DrawingThroughTheVisiblePartLeavesThePixelsOfTheWholeFra
     std::vector<SDL_Point> ring;
     for (int x = 2; x <= 5; ++x) ring.push_back({x, 1}), ring.push_back({x, 4});
     for (int y = 2; y <= 3; ++y) ring.push_back({2, y}), ring.push_back({5, y});
+    ring.push_back({7, 5});  // a lone texel in the last row's corner
     SmallPicture pic(ring, 0xC0F08020u);
     const VisibleRows rows = visibleRows(pic.s);
     const SDL_Rect whole{0, 0, 8, 6};
@@ -69,6 +70,7 @@ TEST(RasterVisibleTest, DrawingThroughTheVisiblePartLeavesThePixelsOfTheWholeFra
     };
     const Case cases[] = {
         {"upright, four times", 4, 0, 3, 5, {255, 255, 255, 255}},
+        {"upright, 1.7 times across a pixel edge", 1.7, 0, 10.49, 3.51, {255, 255, 255, 255}},
         {"upright, 2.33 times, tinted", 2.33, 0, 7.25, 2.5, {200, 100, 50, 180}},
         {"turned 30 degrees", 5, 30, 20, 1, {255, 255, 255, 255}},
         {"turned 97 degrees, cut by the edge", 3.7, 97, 60, 10, {255, 255, 255, 128}},
@@ -85,7 +87,7 @@ TEST(RasterVisibleTest, DrawingThroughTheVisiblePartLeavesThePixelsOfTheWholeFra
         SDL_FillRect(viaPart, nullptr, 0x00102030u);
         const SDL_Rect clip{0, 0, 64, 48};
         drawPicture(viaWhole, clip, pic.s, whole, map, c.tint);
-        drawPicture(viaPart, clip, pic.s, part, map, c.tint);
+        drawPicture(viaPart, clip, pic.s, part, map, c.tint, &rows);
         int drawn = 0, differing = 0;
         for (int y = 0; y < 48; ++y)
             for (int x = 0; x < 64; ++x) {
