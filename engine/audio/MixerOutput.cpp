@@ -1,7 +1,7 @@
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/MixerLibrary.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <atomic>
@@ -22,20 +22,20 @@ int toMixVolume(double v) { return static_cast<int>(std::clamp(v, 0.0, 1.0) * MI
 
 class MixerOutput : public AudioOutput {
 public:
-    explicit MixerOutput(int channels) {
-        Mix_AllocateChannels(channels + 1);  // channel numbers start at 1; 0 stays unused
-        Mix_ChannelFinished(&MixerOutput::channelFinished);
+    MixerOutput(const MixerLibrary& mix, int channels) : mix_(mix) {
+        mix_.AllocateChannels(channels + 1);  // channel numbers start at 1; 0 stays unused
+        mix_.ChannelFinished(&MixerOutput::channelFinished);
     }
     ~MixerOutput() override {
-        Mix_ChannelFinished(nullptr);
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        if (music_) Mix_FreeMusic(music_);
+        mix_.ChannelFinished(nullptr);
+        mix_.HaltChannel(-1);
+        mix_.HaltMusic();
+        if (music_) mix_.FreeMusic(music_);
         {
             std::lock_guard<std::mutex> lock(gDeviceMutex);
             gDevice = nullptr;
         }
-        Mix_CloseAudio();
+        mix_.CloseAudio();
         // The audio subsystem and the decoders stay loaded for the next device of the process:
         // unloading them loses track of memory their libraries keep for the process's life.
     }
@@ -43,44 +43,44 @@ public:
     const char* name() const override { return "SDL2_mixer"; }
 
     std::shared_ptr<void> decode(const std::filesystem::path& file, double& durationMs) override {
-        Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+        Mix_Chunk* chunk = mix_.LoadWAV(file.string().c_str());
         if (!chunk) return nullptr;
         int freq = 0, channels = 0;
         Uint16 format = 0;
-        Mix_QuerySpec(&freq, &format, &channels);
+        mix_.QuerySpec(&freq, &format, &channels);
         int bytesPerFrame = (SDL_AUDIO_BITSIZE(format) / 8) * std::max(channels, 1);
         durationMs = freq > 0 ? 1000.0 * chunk->alen / bytesPerFrame / freq : 0;
-        return std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+        return std::shared_ptr<void>(chunk, [free = mix_.FreeChunk](void* c) { free(static_cast<Mix_Chunk*>(c)); });
     }
 
     bool reportsEnds() const override { return true; }
 
     void play(int channel, const std::shared_ptr<void>& data, double volume) override {
         auto* chunk = static_cast<Mix_Chunk*>(data.get());
-        Mix_Volume(channel, toMixVolume(volume));
+        mix_.Volume(channel, toMixVolume(volume));
         playing_[channel] = data;  // the chunk must outlive its play
-        Mix_PlayChannel(channel, chunk, 0);
+        mix_.PlayChannel(channel, chunk, 0);
     }
 
     void stop(int channel) override {
         halting_ = channel;  // the halt reports the end at once, on this thread: not a natural end
-        Mix_HaltChannel(channel);
+        mix_.HaltChannel(channel);
         halting_ = -1;
     }
 
-    void setVolume(int channel, double volume) override { Mix_Volume(channel, toMixVolume(volume)); }
+    void setVolume(int channel, double volume) override { mix_.Volume(channel, toMixVolume(volume)); }
 
     bool openMusic(const std::filesystem::path& file) override {
-        if (music_) Mix_FreeMusic(music_);
-        music_ = Mix_LoadMUS(file.string().c_str());
+        if (music_) mix_.FreeMusic(music_);
+        music_ = mix_.LoadMUS(file.string().c_str());
         return music_ != nullptr;
     }
     void playMusic(bool loop) override {
-        if (music_) Mix_PlayMusic(music_, loop ? -1 : 1);
+        if (music_) mix_.PlayMusic(music_, loop ? -1 : 1);
     }
-    void stopMusic() override { Mix_HaltMusic(); }
-    void setMusicVolume(double volume) override { Mix_VolumeMusic(toMixVolume(volume)); }
-    void fadeOutMusic(double ms) override { Mix_FadeOutMusic(static_cast<int>(ms)); }
+    void stopMusic() override { mix_.HaltMusic(); }
+    void setMusicVolume(double volume) override { mix_.VolumeMusic(toMixVolume(volume)); }
+    void fadeOutMusic(double ms) override { mix_.FadeOutMusic(static_cast<int>(ms)); }
 
 private:
     static void channelFinished(int channel) {
@@ -89,6 +89,7 @@ private:
         if (gDevice->ended_) gDevice->ended_(channel);
     }
 
+    const MixerLibrary& mix_;
     Mix_Music* music_ = nullptr;
     std::shared_ptr<void> playing_[64];
     std::atomic<int> halting_{-1};
@@ -106,12 +107,14 @@ std::unique_ptr<AudioOutput> openMixerOutput(int channels, std::string& error) {
         error = SDL_GetError();
         return nullptr;
     }
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        error = Mix_GetError();
+    const MixerLibrary* mix = mixerLibrary(error);
+    if (!mix) return nullptr;
+    mix->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = SDL_GetError();
         return nullptr;
     }
-    auto out = std::make_unique<MixerOutput>(std::min(channels, 62));
+    auto out = std::make_unique<MixerOutput>(*mix, std::min(channels, 62));
     gDevice = out.get();
     return out;
 }

@@ -91,8 +91,15 @@ const SDL_Surface* ImageCache::pixels(const Entry& e) {
         }
     }
     if (!argb) log_.log("image pixels unreadable, drawing through the renderer: " + e.file);
+    else visible_.emplace(e.file, raster::visibleRows(argb));
     pixels_[e.file] = argb;
     return argb;
+}
+
+const raster::VisibleRows* ImageCache::visibleRows(const Entry& e) {
+    if (!pixels(e)) return nullptr;
+    auto it = visible_.find(e.file);
+    return it == visible_.end() ? nullptr : &it->second;
 }
 
 size_t ImageCache::textureBytes() const {

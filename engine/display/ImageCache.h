@@ -1,6 +1,7 @@
 #pragma once
 // Pictures as textures, loaded once per file: resolves a path against the asset folder,
 // prefers "name@2x.ext" on dense outputs, and remembers (and logs once) the missing ones.
+#include "engine/display/Raster.h"
 #include "engine/platform/Log.h"
 
 #include <filesystem>
@@ -35,6 +36,8 @@ public:
     // The picture's pixels as an ARGB8888 surface, read on first asking (for drawing
     // straight into a software target); null when they cannot be read.
     const SDL_Surface* pixels(const Entry& e);
+    // Where those pixels show, row by row, found once when they are read; null without pixels.
+    const raster::VisibleRows* visibleRows(const Entry& e);
 
     size_t loaded() const { return byFile_.size(); }
     size_t missing() const { return missing_.size(); }
@@ -51,6 +54,7 @@ private:
     std::map<std::string, const Entry*> byRequest_[2];  // path → entry or null, per density wish
     std::set<std::string> missing_;
     std::map<std::string, SDL_Surface*> pixels_;  // resolved file → its pixels, or null
+    std::map<std::string, raster::VisibleRows> visible_;  // resolved file → where its pixels show
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/display/Mesh.h"
 #include "engine/display/PictureMapping.h"
 #include "engine/display/Raster.h"
+#include "engine/display/StretchCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -26,6 +27,8 @@ namespace {
 
 constexpr uint64_t kTextMaxAgeFrames = 300;
 constexpr uint64_t kEvictEveryFrames = 30;
+// Room for every size a breathing button takes (a few dozen copies of a few hundred KB).
+constexpr size_t kStretchBudgetBytes = 12u << 20;
 
 // The libraries stay initialised for the life of the process: several painters (and tests
 // with many engines) come and go, and closing FreeType under a live font would be fatal.
@@ -58,6 +61,7 @@ struct Painter::Impl {
 
     SDL_Renderer* renderer;
     ImageCache images;
+    StretchCache stretches{kStretchBudgetBytes};
     FontCache fonts;
     double sx = 1, sy = 1;
     uint64_t frame = 0;
@@ -119,6 +123,7 @@ struct Painter::Impl {
     void drawCircle(const Circle& c, const Affine& m, double alpha);
     void drawPolygon(const Polygon& p, const Affine& m, double alpha);
     void drawImage(const Image& img, const Affine& m, double alpha);
+    bool stretchedBlend(const ImageCache::Entry& e, const Affine& m, const Box& b, SDL_Color c, const SDL_Rect& src);
     void drawPlaceholder(const Box& b, const Affine& m, double alpha);
     void drawText(Text& t, const Affine& m, double alpha);
     const FontCache::Rendered* layout(const Text& t);
@@ -184,7 +189,8 @@ void Painter::Impl::drawImageRun(const std::vector<DisplayPtr>& kids, size_t fro
 bool Painter::Impl::rasterRun(const std::vector<DisplayPtr>& kids, size_t from, size_t to, const Affine& m,
                               double alpha, const ImageCache::Entry& e) {
     const SDL_Surface* picture = images.pixels(e);
-    if (!picture) return false;
+    const raster::VisibleRows* shows = images.visibleRows(e);
+    if (!picture || !shows) return false;
     // What the renderer has queued lies beneath.
     SDL_RenderFlush(renderer);
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
@@ -196,9 +202,13 @@ bool Painter::Impl::rasterRun(const std::vector<DisplayPtr>& kids, size_t from, 
         if (cull && culled(img, mm)) continue;
         const std::optional<PictureMapping> mapped = mapPicture(mm, boxOf(img), texelFrame(img, e));
         if (!mapped) continue;
+        // Only the part of the frame with visible texels is stepped through.
+        const SDL_Rect visible = raster::visiblePart(*shows, mapped->src);
+        if (visible.w <= 0 || visible.h <= 0) continue;
         SDL_Rect area = pixelBox(img, mm, nullptr, sx);
         if (!SDL_IntersectRect(&area, &bounds, &area)) continue;
-        raster::drawPicture(surface, area, picture, mapped->src, mapped->map, rgba(Color{1, 1, 1, 1}, alpha * img.alpha, img.tint));
+        raster::drawPicture(surface, area, picture, visible, mapped->map, rgba(Color{1, 1, 1, 1}, alpha * img.alpha, img.tint),
+                            shows);
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return true;
@@ -402,11 +412,46 @@ void Painter::Impl::drawImage(const Image& img, const Affine& m, double alpha) {
     const TexelFrame f = texelFrame(img, *e);
     SDL_Rect src{static_cast<int>(std::lround(f.x)), static_cast<int>(std::lround(f.y)), static_cast<int>(std::lround(f.w)),
                  static_cast<int>(std::lround(f.h))};
+    if (surface && stretchedBlend(*e, m, b, rgba(Color{1, 1, 1, 1}, alpha, img.tint), src)) return;
     if (copy(e->texture, m, b, rgba(Color{1, 1, 1, 1}, alpha, img.tint), &src, e->opaque)) return;
     float u0 = static_cast<float>(f.x / e->width), v0 = static_cast<float>(f.y / e->height);
     float u1 = static_cast<float>((f.x + f.w) / e->width), v1 = static_cast<float>((f.y + f.h) / e->height);
     mesh.quad(m, b, rgba(Color{1, 1, 1, 1}, alpha, img.tint), u0, v0, u1, v1);
     mesh.draw(renderer, e->texture);
+}
+
+// A stretched picture with see-through pixels on the software path, blended from a kept
+// stretched copy. These are the pixels SDL's renderer draws for the same copy (the same integer
+// rectangle, the same linear filter into a surface of the texture's format, the same blender),
+// without stretching the picture anew each frame. False where the renderer would take another
+// way (not stretched, opaque, cut by the clip or the output's edge): it draws the copy then.
+bool Painter::Impl::stretchedBlend(const ImageCache::Entry& e, const Affine& m, const Box& b, SDL_Color c,
+                                   const SDL_Rect& src) {
+    if (e.opaque || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+    const Point p0 = m.apply(b.x0, b.y0), p1 = m.apply(b.x1, b.y1);
+    // The renderer turns the float rectangle into whole pixels by truncation.
+    const SDL_Rect dst{static_cast<int>(static_cast<float>(p0.x)), static_cast<int>(static_cast<float>(p0.y)),
+                       static_cast<int>(static_cast<float>(p1.x - p0.x)),
+                       static_cast<int>(static_cast<float>(p1.y - p0.y))};
+    if (dst.w <= 0 || dst.h <= 0 || (dst.w == src.w && dst.h == src.h)) return false;
+    const SDL_Rect bounds = clip.value_or(SDL_Rect{0, 0, outW, outH});
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&dst, &bounds, &inside) || !SDL_RectEquals(&inside, &dst)) return false;
+    if (dst.x < 0 || dst.y < 0 || dst.x + dst.w > surface->w || dst.y + dst.h > surface->h) return false;
+    // Stretched in the texture's own format, so that the blend is the renderer's own blender.
+    Uint32 format = 0;
+    if (SDL_QueryTexture(e.texture, &format, nullptr, nullptr, nullptr) != 0 || SDL_BYTESPERPIXEL(format) != 4) return false;
+    const SDL_Surface* picture = images.pixels(e);
+    SDL_Surface* stretched = picture ? stretches.get(picture, src, dst.w, dst.h, format) : nullptr;
+    if (!stretched) return false;
+    SDL_RenderFlush(renderer);  // what the renderer has queued lies beneath
+    SDL_SetSurfaceBlendMode(stretched, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(stretched, c.r, c.g, c.b);
+    SDL_SetSurfaceAlphaMod(stretched, c.a);
+    SDL_Rect from{0, 0, dst.w, dst.h}, to = dst;
+    if (SDL_LowerBlit(stretched, &from, surface, &to) != 0) return false;
+    ++copies;
+    return true;
 }
 
 void Painter::Impl::drawPlaceholder(const Box& b, const Affine& m, double alpha) {

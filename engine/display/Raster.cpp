@@ -81,6 +81,40 @@ void narrow(double a, double b, double lo, double hi, double& x0, double& x1) {
 
 }  // namespace
 
+VisibleRows visibleRows(const SDL_Surface* picture) {
+    VisibleRows rows;
+    rows.columns.reserve(static_cast<size_t>(picture->h));
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+        int first = 0, last = picture->w - 1;
+        while (first <= last && row[first] < 0x01000000u) ++first;
+        while (last >= first && row[last] < 0x01000000u) --last;
+        rows.columns.emplace_back(first, last);
+    }
+    return rows;
+}
+
+SDL_Rect visiblePart(const VisibleRows& rows, const SDL_Rect& src) {
+    const int rowCount = static_cast<int>(rows.columns.size());
+    const int y0 = std::max(src.y, 0), y1 = std::min(src.y + src.h, rowCount);
+    const int srcRight = src.x + src.w - 1;
+    int top = -1, bottom = -1, left = srcRight + 1, right = src.x - 1;
+    for (int y = y0; y < y1; ++y) {
+        const int first = std::max(rows.columns[static_cast<size_t>(y)].first, src.x);
+        const int last = std::min(rows.columns[static_cast<size_t>(y)].second, srcRight);
+        if (first > last) continue;
+        if (top < 0) top = y;
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (top < 0) return SDL_Rect{src.x, src.y, 0, 0};
+    top = std::max(top - 1, src.y), bottom = std::min(bottom + 1, src.y + src.h - 1);
+    left = std::max(left - 1, src.x), right = std::min(right + 1, srcRight);
+    return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
 bool drawable(const SDL_Surface* target) {
     if (!target || !target->pixels || !target->format) return false;
     const Uint32 f = target->format->format;
@@ -88,7 +122,7 @@ bool drawable(const SDL_Surface* target) {
 }
 
 void drawPicture(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* picture, const SDL_Rect& src,
-                 const Mapping& map, SDL_Color tint) {
+                 const Mapping& map, SDL_Color tint, const VisibleRows* rows) {
     if (tint.a == 0 || src.w <= 0 || src.h <= 0) return;
     SDL_Rect area{0, 0, target->w, target->h};
     if (!SDL_IntersectRect(&area, &clip, &area)) return;
@@ -106,6 +140,17 @@ void drawPicture(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* p
         narrow(map.ux, ub, uLo, uHi, x0, x1);
         narrow(map.vx, vb, vLo, vHi, x0, x1);
         if (x0 > x1) continue;
+        if (rows && map.vx == 0) {
+            // The whole row samples one texel row: only its visible columns, widened by one on
+            // each side so that no pixel whose stepped coordinate rounds onto them is lost.
+            const int64_t texelRow = std::llround(vb * kOne) >> kShift;
+            if (texelRow < src.y || texelRow >= src.y + src.h || texelRow >= static_cast<int64_t>(rows->columns.size()))
+                continue;
+            const auto [first, last] = rows->columns[static_cast<size_t>(texelRow)];
+            if (first > last) continue;
+            narrow(map.ux, ub, std::max(uLo, first - 1.0), std::min(uHi, last + 2.0), x0, x1);
+            if (x0 > x1) continue;
+        }
         int xa = static_cast<int>(std::ceil(x0 - 0.5)), xb = static_cast<int>(std::floor(x1 - 0.5));
         xa = std::max(xa, area.x), xb = std::min(xb, area.x + area.w - 1);
         // The stepped coordinates at both ends of the span must land inside the source; the

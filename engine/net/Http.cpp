@@ -1,6 +1,6 @@
 #include "engine/net/Http.h"
 
-#include <curl/curl.h>
+#include "engine/net/CurlLibrary.h"
 
 #include <algorithm>
 #include <atomic>
@@ -32,12 +32,7 @@ std::string trim(std::string_view s) {
     return std::string(s.substr(b, e - b));
 }
 
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-std::string errorName(CURLcode code) {
+std::string errorName(const CurlLibrary& curl, CURLcode code) {
     switch (code) {
     case CURLE_OPERATION_TIMEDOUT: return "timeout";
     case CURLE_COULDNT_CONNECT: return "refused";
@@ -49,7 +44,7 @@ std::string errorName(CURLcode code) {
     case CURLE_SSL_CERTPROBLEM: return "certificate";
     case CURLE_GOT_NOTHING: return "empty reply";
     case CURLE_FILESIZE_EXCEEDED: return kTooLargeError;
-    default: return curl_easy_strerror(code);
+    default: return curl.easy_strerror(code);
     }
 }
 
@@ -132,13 +127,19 @@ struct Http::Worker {
     std::vector<std::unique_ptr<Job>> incoming;
     std::vector<HttpRequestId> cancelled;
     bool stop = false;
+    CURLM* multi = nullptr;          // set by the worker once libcurl is loaded
+    std::condition_variable queued;  // wakes a worker that has no libcurl to wait in
 
-    CURLM* multi = nullptr;
+    // Worker side.
+    const CurlLibrary* curl = nullptr;
+    std::string unavailable;  // why there is no libcurl
     std::map<CURL*, std::unique_ptr<Job>> running;
     std::thread thread;
 
     void wake() {
-        if (multi) curl_multi_wakeup(multi);
+        std::lock_guard<std::mutex> lock(mutex);
+        if (multi) curl->multi_wakeup(multi);
+        else queued.notify_all();
     }
 
     static size_t onBody(char* data, size_t size, size_t n, void* user) {
@@ -173,52 +174,52 @@ struct Http::Worker {
             job.reply.error = "cannot read upload file";
             return false;
         }
-        CURL* e = curl_easy_init();
+        CURL* e = curl->easy_init();
         if (!e) {
             job.reply.error = "cannot start request";
             return false;
         }
         job.easy = e;
-        curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl->easy_setopt(e, CURLOPT_URL, r.url.c_str());
+        curl->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
         // A time that is no positive number falls back to the default; a day at most.
         double seconds = std::isfinite(r.timeoutSeconds) && r.timeoutSeconds > 0 ? std::min(r.timeoutSeconds, 86400.0) : 15.0;
         long ms = static_cast<long>(std::max(1.0, seconds * 1000.0));
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
+        curl->easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
+        curl->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
         // Refused before the body comes when the announced length is already too long.
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxReplyBytes));
+        curl->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxReplyBytes));
         if (r.method == "HEAD") {
-            curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+            curl->easy_setopt(e, CURLOPT_NOBODY, 1L);
         } else if (r.method != "GET" || !r.body.empty()) {
-            curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+            curl->easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.method.c_str());
         }
         if (!r.body.empty() || (r.method != "GET" && r.method != "HEAD" && r.method != "DELETE")) {
-            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
-            curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
+            curl->easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
+            curl->easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
         }
         // No "Expect: 100-continue" round trip before larger bodies.
-        job.headerList = curl_slist_append(job.headerList, "Expect:");
+        job.headerList = curl->slist_append(job.headerList, "Expect:");
         for (const auto& [k, v] : r.headers) {
             std::string line = k + ": " + v;
-            job.headerList = curl_slist_append(job.headerList, line.c_str());
+            job.headerList = curl->slist_append(job.headerList, line.c_str());
         }
-        curl_easy_setopt(e, CURLOPT_HTTPHEADER, job.headerList);
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Worker::onBody);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, &job);
-        curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Worker::onHeader);
-        curl_easy_setopt(e, CURLOPT_HEADERDATA, &job);
-        curl_easy_setopt(e, CURLOPT_PRIVATE, &job);
+        curl->easy_setopt(e, CURLOPT_HTTPHEADER, job.headerList);
+        curl->easy_setopt(e, CURLOPT_WRITEFUNCTION, &Worker::onBody);
+        curl->easy_setopt(e, CURLOPT_WRITEDATA, &job);
+        curl->easy_setopt(e, CURLOPT_HEADERFUNCTION, &Worker::onHeader);
+        curl->easy_setopt(e, CURLOPT_HEADERDATA, &job);
+        curl->easy_setopt(e, CURLOPT_PRIVATE, &job);
         return true;
     }
 
-    static void release(Job& job) {
-        if (job.easy) curl_easy_cleanup(job.easy);
+    void release(Job& job) {
+        if (job.easy) curl->easy_cleanup(job.easy);
         job.easy = nullptr;
-        if (job.headerList) curl_slist_free_all(job.headerList);
+        if (job.headerList) curl->slist_free_all(job.headerList);
         job.headerList = nullptr;
     }
 
@@ -245,6 +246,46 @@ struct Http::Worker {
         });
     }
 
+    // Without libcurl every request is answered at once with the reason.
+    void loopWithoutCurl() {
+        while (true) {
+            std::vector<std::unique_ptr<Job>> fresh;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                queued.wait(lock, [&] { return stop || !incoming.empty(); });
+                if (stop) return;
+                fresh.swap(incoming);
+                cancelled.clear();
+            }
+            for (auto& job : fresh) {
+                job->reply.error = unavailable;
+                deliver(std::move(job));
+            }
+        }
+    }
+
+    void run() {
+        // Loaded here, off the event loop, so neither start-up nor a frame waits for it.
+        curl = curlLibrary(unavailable);
+        CURLM* m = curl ? curl->multi_init() : nullptr;
+        if (!m) {
+            if (curl) unavailable = "cannot start requests";
+            curl = nullptr;
+            loopWithoutCurl();
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            multi = m;
+        }
+        loop();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            multi = nullptr;
+        }
+        curl->multi_cleanup(m);
+    }
+
     void loop() {
         while (true) {
             std::vector<std::unique_ptr<Job>> fresh;
@@ -258,7 +299,7 @@ struct Http::Worker {
             for (auto id : drop) {
                 for (auto it = running.begin(); it != running.end(); ++it) {
                     if (it->second->id == id) {
-                        curl_multi_remove_handle(multi, it->first);
+                        curl->multi_remove_handle(multi, it->first);
                         release(*it->second);
                         running.erase(it);
                         break;
@@ -271,35 +312,35 @@ struct Http::Worker {
                     deliver(std::move(job));
                     continue;
                 }
-                curl_multi_add_handle(multi, job->easy);
+                curl->multi_add_handle(multi, job->easy);
                 CURL* key = job->easy;
                 running.emplace(key, std::move(job));
             }
             int still = 0;
-            curl_multi_perform(multi, &still);
+            curl->multi_perform(multi, &still);
             int left = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+            while (CURLMsg* msg = curl->multi_info_read(multi, &left)) {
                 if (msg->msg != CURLMSG_DONE) continue;
                 CURL* e = msg->easy_handle;
                 auto it = running.find(e);
                 if (it == running.end()) continue;
                 auto job = std::move(it->second);
                 running.erase(it);
-                curl_multi_remove_handle(multi, e);
+                curl->multi_remove_handle(multi, e);
                 if (msg->data.result == CURLE_OK) {
-                    curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &job->reply.status);
+                    curl->easy_getinfo(e, CURLINFO_RESPONSE_CODE, &job->reply.status);
                 } else {
                     job->reply.status = 0;
                     job->reply.headers.clear();
                     job->reply.body.clear();
-                    job->reply.error = job->tooLarge ? kTooLargeError : errorName(msg->data.result);
+                    job->reply.error = job->tooLarge ? kTooLargeError : errorName(*curl, msg->data.result);
                 }
                 deliver(std::move(job));
             }
-            curl_multi_poll(multi, nullptr, 0, running.empty() ? 1000 : 100, nullptr);
+            curl->multi_poll(multi, nullptr, 0, running.empty() ? 1000 : 100, nullptr);
         }
         for (auto& [e, job] : running) {
-            curl_multi_remove_handle(multi, e);
+            curl->multi_remove_handle(multi, e);
             release(*job);
         }
         running.clear();
@@ -307,11 +348,9 @@ struct Http::Worker {
 };
 
 Http::Http(Poster post) : worker_(std::make_shared<Worker>()) {
-    initCurlOnce();
     worker_->post = std::move(post);
     worker_->self = worker_;
-    worker_->multi = curl_multi_init();
-    worker_->thread = std::thread([w = worker_.get()] { w->loop(); });
+    worker_->thread = std::thread([w = worker_.get()] { w->run(); });
 }
 
 Http::~Http() {
@@ -322,8 +361,6 @@ Http::~Http() {
     worker_->wake();
     if (worker_->thread.joinable()) worker_->thread.join();
     worker_->callbacks.clear();
-    curl_multi_cleanup(worker_->multi);
-    worker_->multi = nullptr;
 }
 
 HttpRequestId Http::request(HttpRequest req, HttpCallback onReply) {

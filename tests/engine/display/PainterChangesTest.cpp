@@ -11,7 +11,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -289,6 +291,77 @@ TEST_F(PainterChangesTest, ARunDrawnStraightIntoTheSurfaceLooksLikeTheRenderersO
         EXPECT_LE(std::abs(coveredDirect - covered) * 100, covered * 5) << coveredDirect << " pixels for " << covered;
         EXPECT_LE(differing * 100, covered * (rotation ? 62 : 36)) << differing << " of " << covered << " differ";
         EXPECT_LE(unexplained * 100, covered);
+    }
+}
+
+TEST_F(PainterChangesTest, AStretchedSeeThroughPictureFromItsKeptCopyLooksLikeTheRenderersOwn) {
+    // A button-sized soft picture, stretched as a breathing button is, drawn from its kept
+    // stretched copy (the software path) and by the renderer itself: the same pixels.
+    writeSoftPng(dir_ / "assets/button.png", 120);
+    struct Case {
+        const char* what;
+        double xScale, yScale, alpha;
+        std::optional<Color> tint;
+    };
+    const Case cases[] = {
+        {"wider and lower", 1.032, 0.92, 1, std::nullopt},
+        {"narrower and taller", 0.98, 1.05, 1, std::nullopt},
+        {"half see-through", 1.02, 0.95, 0.5, std::nullopt},
+        {"tinted", 1.01, 0.97, 1, Color{0.8f, 0.5f, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage().removeAll();
+        auto under = newImage(&stage(), "ball.png", 512, 420, 300, 200);  // something to blend over
+        auto b = newImage(&stage(), "button.png", 512, 420, 414, 127);
+        b->xScale = c.xScale, b->yScale = c.yScale, b->alpha = c.alpha, b->tint = c.tint;
+        (void)under;
+        e_->painter()->setSoftwareSurface([this] { return e_->video()->softwareSurface(); });
+        e_->painter()->redrawAll();
+        EXPECT_GE(frame().copies, 2);
+        const fs::path keptPng = dir_ / "kept-stretch.png", rendererPng = dir_ / "renderer-stretch.png";
+        ASSERT_TRUE(e_->video()->savePNG(keptPng));
+        e_->painter()->setSoftwareSurface(nullptr);
+        e_->painter()->redrawAll();
+        frame();
+        ASSERT_TRUE(e_->video()->savePNG(rendererPng));
+        Picture p(keptPng), q(rendererPng);
+        ASSERT_TRUE(p.ok() && q.ok());
+        int covered = 0, off = 0, worst = 0;
+        const SDL_Color backdrop{Backdrop::r, Backdrop::g, Backdrop::b, 255};
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x) {
+                const SDL_Color m = p.at(x, y), n = q.at(x, y);
+                if (n.r != backdrop.r || n.g != backdrop.g || n.b != backdrop.b) ++covered;
+                const int d = std::max({std::abs(m.r - n.r), std::abs(m.g - n.g), std::abs(m.b - n.b)});
+                worst = std::max(worst, d);
+                if (d > 0) ++off;
+            }
+        EXPECT_GT(covered, 40000);
+        EXPECT_EQ(off, 0) << "worst difference " << worst;
+    }
+}
+
+TEST_F(PainterChangesTest, ABreathingPictureDrawnFromKeptCopiesEqualsAFullRedrawEveryFrame) {
+    writeSoftPng(dir_ / "assets/button.png", 120);
+    stage().removeAll();
+    newImage(&stage(), "ball.png", 512, 420, 300, 200);
+    auto b = newImage(&stage(), "button.png", 512, 420, 414, 127);
+    newImage(&stage(), "star.png", 700, 440, 60, 60);  // overlaps the button's right end
+    frame();
+    // Up and down through the sizes twice, so that kept copies are reused.
+    for (int i = 1; i < 60; ++i) {
+        const int step = i % 30 < 15 ? i % 30 : 30 - i % 30;
+        b->xScale = 1 + 0.002 * step;
+        b->yScale = 1 - 0.005 * step;
+        const Painter::Frame f = frame();
+        if (step == 0) continue;  // back at the starting size: the same picture as two frames ago
+        ASSERT_TRUE(f.drawn) << "frame " << i;
+        ASSERT_FALSE(f.regions.empty()) << "frame " << i;
+        if (i % 7 == 0) {
+            SCOPED_TRACE("frame " + std::to_string(i));
+            EXPECT_EQ(differencesFromFullRedraw("breathing"), 0);
+        }
     }
 }
 

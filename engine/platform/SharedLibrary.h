@@ -1,0 +1,36 @@
+#pragma once
+// A shared library opened by name at run time and kept for the life of the process. Libraries
+// that a run only needs after its window is up (sound, HTTP) are opened this way: linked with
+// the program, they and everything they pull in would be loaded before the window could open.
+#include <string>
+
+namespace engine {
+
+class SharedLibrary {
+public:
+    // Opens soname (binding every symbol at once); error() tells why when it fails.
+    explicit SharedLibrary(const char* soname);
+    SharedLibrary(const SharedLibrary&) = delete;
+    SharedLibrary& operator=(const SharedLibrary&) = delete;
+    // Not closed: the libraries keep threads and exit handlers of their own that must not
+    // outlive their code.
+    ~SharedLibrary() = default;
+
+    bool loaded() const { return handle_ != nullptr; }
+    const std::string& error() const { return error_; }
+
+    // Points fn at the entry point name; false (and error() says which) when it is missing.
+    template <class F>
+    bool bind(F*& fn, const char* name) {
+        fn = reinterpret_cast<F*>(address(name));
+        return fn != nullptr;
+    }
+
+private:
+    void* address(const char* name);
+
+    void* handle_ = nullptr;
+    std::string error_;
+};
+
+}  // namespace engine
