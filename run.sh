@@ -5,18 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . tools/deps.sh
 
-REQUIRED=(
-  build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libsodium-dev liblitehtml-dev
-  librsvg2-bin nodejs npm ca-certificates
-  fonts-dejavu-core fonts-comic-neue fonts-sil-andika fonts-urw-base35
-)
-# Voice prompts and sound effects are made with these when they are there.
-OPTIONAL=(sox libsox-fmt-mp3 festival festvox-us-slt-hts libnotify4)
-
-need_debian_packages "${REQUIRED[@]}" -- "${OPTIONAL[@]}"
-need_node_modules "$PWD"
+# The voice and desktop packages are used when they are there (tools/deps.sh has the lists).
+need_debian_packages "${APP_PACKAGES[@]}" -- "${VOICE_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}"
+# Only the npm packages the build needs; the test peers are development packages.
+need_node_modules "$PWD" app
 
 # Configure once; a configure that failed half-way (no build.ninja) is retried.
 if [ ! -f build/CMakeCache.txt ] || [ ! -f build/build.ninja ]; then

@@ -7,22 +7,20 @@ cd "$(dirname "$0")"
 ROOT=$PWD
 . tools/deps.sh
 
-REQUIRED=(
-  build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libsodium-dev liblitehtml-dev
-  librsvg2-bin nodejs npm ca-certificates
-  fonts-dejavu-core fonts-comic-neue fonts-sil-andika fonts-urw-base35
+# Besides the app's packages (tools/deps.sh): the test and benchmark libraries, the virtual
+# screen, PostgreSQL for the peers, python3 (tools/peers/start.sh picks ports and makes up keys
+# with it) and clang for the fuzz targets. pocketsphinx transcribes the clips for the voice
+# benchmark (bench/voice_wer.py, python3) where it is there.
+TEST_PACKAGES=(
   libgtest-dev googletest libbenchmark-dev libcpp-httplib-dev
   xvfb xauth imagemagick
-  sox libsox-fmt-mp3 festival festvox-us-slt-hts
-  postgresql libssl-dev
+  postgresql libssl-dev python3
   clang libclang-rt-14-dev
 )
-OPTIONAL=(pocketsphinx pocketsphinx-en-us libnotify4)
-
-need_debian_packages "${REQUIRED[@]}" -- "${OPTIONAL[@]}"
-need_node_modules "$ROOT"
+need_debian_packages "${APP_PACKAGES[@]}" "${VOICE_PACKAGES[@]}" "${TEST_PACKAGES[@]}" -- \
+  pocketsphinx pocketsphinx-en-us "${DESKTOP_PACKAGES[@]}"
+# The app's npm packages and the test peers (parse-server).
+need_node_modules "$ROOT" all
 
 # Configure once; a configure that failed half-way (no build.ninja) is retried.
 if [ ! -f build-test/CMakeCache.txt ] || [ ! -f build-test/build.ninja ]; then
@@ -71,7 +69,7 @@ start_xvfb() {
 }
 start_xvfb
 
-# PostgreSQL 15 and the two Parse applications of the family back end, on loopback. The
+# PostgreSQL and the two Parse applications of the family back end, on loopback. The
 # tests read their addresses and keys from the PEMDOR_TEST_PARSE_* variables.
 PEERS_DIR="$SCRATCH/peers"
 if ! PEMDOR_PEER_WAIT_SECONDS="${PEMDOR_PEER_WAIT_SECONDS:-90}" tools/peers/start.sh "$PEERS_DIR"; then
@@ -103,12 +101,8 @@ status=0
 ctest --test-dir build-test --output-on-failure -j"$(nproc)" || status=$?
 
 # The fuzz targets, built with clang in build-fuzz/, each fuzz for 15 s over its seed corpus.
-if [ ! -f build-fuzz/build.ninja ]; then
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPEMDOR_FUZZ=ON \
-    -DCMAKE_CXX_COMPILER_LAUNCHER="$(command -v ccache || true)"
-fi
 fuzz_status=0
-cmake --build build-fuzz --target fuzz || fuzz_status=$?
+tools/fuzz-build.sh || fuzz_status=$?
 if [ "$fuzz_status" -eq 0 ]; then
   ctest --test-dir build-fuzz --output-on-failure -j"$(nproc)" || fuzz_status=$?
 fi

@@ -9,7 +9,10 @@ set -u
 bin=$1 seeds=$2 work=$3 seconds=$4
 name=$(basename "$bin")
 mkdir -p "$work/corpus" "$work/artifacts"
-[ -d "$seeds" ] || mkdir -p "$seeds"
+# The seeds are committed files: a target without any runs on its work corpus alone, and
+# nothing is made in the source tree for it.
+set -- "$work/corpus"
+if [ -d "$seeds" ]; then set -- "$@" "$seeds"; fi
 # Targets that write files do so in a temporary folder of their own under TMPDIR: in memory
 # where the machine has it (a box save syncs its file to disk), else in the work folder.
 tmp=$(mktemp -d /dev/shm/pemdor-fuzz.XXXXXX 2>/dev/null) || { tmp="$work/tmp"; mkdir -p "$tmp"; }
@@ -17,7 +20,7 @@ trap 'rm -rf "$tmp"' EXIT
 status=0
 TMPDIR="$tmp" "$bin" -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 \
   -print_final_stats=1 -artifact_prefix="$work/artifacts/" \
-  "$work/corpus" "$seeds" >"$work/log" 2>&1 || status=$?
+  "$@" >"$work/log" 2>&1 || status=$?
 runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -n 1)
 found=$(find "$work/artifacts" -type f | wc -l)
 if [ "$status" -eq 0 ]; then

@@ -1,8 +1,23 @@
-# Shared by ./run.sh and ./test.sh (sourced, not run): installs what is missing, nothing more.
+# Shared by ./run.sh and ./test.sh (sourced, not run): the package lists both scripts use, and
+# the functions that install what is missing, nothing more.
 #   need_debian_packages REQUIRED... -- OPTIONAL...
-#   need_node_modules
+#   need_node_modules ROOT app|all
 # Required packages must install or the script stops; optional ones are installed when the
 # archive has them and skipped with a note when it does not.
+
+# What building and running the app needs.
+APP_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libsodium-dev liblitehtml-dev
+  librsvg2-bin nodejs npm ca-certificates
+  fonts-dejavu-core fonts-comic-neue fonts-sil-andika fonts-urw-base35
+)
+# The build makes the voice prompts and sound effects with these: the app goes without them
+# where they are missing; the tests listen to them.
+VOICE_PACKAGES=(sox libsox-fmt-mp3 festival festvox-us-slt-hts)
+# Reminders reach the desktop through libnotify where it is installed.
+DESKTOP_PACKAGES=(libnotify4)
 
 # Runs a command as root: directly when we are root, through sudo otherwise.
 as_root() {
@@ -78,12 +93,41 @@ need_debian_packages() {
   fi
 }
 
-# npm packages from package-lock.json, when node_modules is missing or older than the lock.
+# True when ROOT/node_modules holds every package of ROOT/package-lock.json at its locked version:
+# the app's own packages, and with "all" the development packages (the test peers) as well.
+# Packages npm leaves out on this platform (optional ones) are not asked for.
+_node_modules_hold() {
+  node -e '
+    const fs = require("fs");
+    const [root, kind] = process.argv.slice(1);
+    const read = (f) => JSON.parse(fs.readFileSync(f, "utf8")).packages || {};
+    let locked, installed;
+    try {
+      locked = read(root + "/package-lock.json");
+      installed = read(root + "/node_modules/.package-lock.json");
+    } catch (e) {
+      process.exit(1);
+    }
+    for (const [path, p] of Object.entries(locked)) {
+      if (path === "" || p.optional || ((p.dev || p.devOptional) && kind !== "all")) continue;
+      if (!installed[path] || installed[path].version !== p.version) process.exit(1);
+    }
+  ' "$1" "$2"
+}
+
+# npm packages from package-lock.json, when node_modules lacks one of them: "app" installs only
+# what the app's build needs, "all" the test peers too. A node_modules that holds only the
+# app's packages does not do for "all".
 need_node_modules() {
-  local root=$1
-  if [ ! -f "$root/node_modules/.package-lock.json" ] ||
-     [ "$root/package-lock.json" -nt "$root/node_modules/.package-lock.json" ]; then
+  local root=$1 kind=${2:?need_node_modules ROOT app|all}
+  if _node_modules_hold "$root" "$kind"; then
+    return 0
+  fi
+  if [ "$kind" = all ]; then
     echo "==> npm ci"
     (cd "$root" && npm ci --no-audit --no-fund --loglevel=error)
+  else
+    echo "==> npm ci --omit=dev"
+    (cd "$root" && npm ci --omit=dev --no-audit --no-fund --loglevel=error)
   fi
 }

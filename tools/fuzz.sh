@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (fuzz/*_fuzz.cpp) with clang in build-fuzz/ and runs them all at
-# once, each on one core, for the given number of seconds (default 600):
+# Builds the libFuzzer targets (fuzz/*_fuzz.cpp) with clang in build-fuzz/ (tools/fuzz-build.sh)
+# and runs them all at once, each on one core, for the given number of seconds (default 600):
 #   tools/fuzz.sh [seconds] [name...]
 # Names pick targets ("box" runs box_fuzz). What a run finds stays in build-fuzz/fuzz-run/<name>/
 # (corpus/ grows from run to run; artifacts/ holds crashing inputs, log the fuzzer's output).
@@ -11,15 +11,7 @@ ROOT=$PWD
 seconds=${1:-600}
 [ $# -gt 0 ] && shift
 
-if [ ! -f build-fuzz/build.ninja ]; then
-  launcher=()
-  if command -v ccache >/dev/null 2>&1; then
-    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-  fi
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPEMDOR_FUZZ=ON \
-    "${launcher[@]}"
-fi
-cmake --build build-fuzz --target fuzz
+tools/fuzz-build.sh
 
 targets=()
 if [ $# -gt 0 ]; then

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the test back end in STATE_DIR: a private PostgreSQL 15 cluster on a loopback port
+# Starts the test back end in STATE_DIR: a private PostgreSQL cluster on a loopback port
 # and one parse-server per Parse application (two ports, two databases). Waits for their
 # health answers and writes STATE_DIR/env with the variables the tests read. Exits non-zero
 # with a message when a peer does not come up in time.
@@ -8,7 +8,10 @@ set -euo pipefail
 STATE=${1:?usage: start.sh STATE_DIR}
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/../.." && pwd)
-PG_BIN=${PG_BIN:-/usr/lib/postgresql/15/bin}
+# shellcheck source=tools/peers/postgres.sh
+. "$HERE/postgres.sh"
+PG_BIN=$(find_pg_bin) ||
+  { echo "error: PostgreSQL's programs (initdb, pg_ctl) are not installed (apt-get install postgresql)" >&2; exit 1; }
 WAIT_SECONDS=${PEMDOR_PEER_WAIT_SECONDS:-60}
 mkdir -p "$STATE"
 STATE=$(cd "$STATE" && pwd)

@@ -3,7 +3,9 @@
 #   tools/peers/stop.sh STATE_DIR
 set -uo pipefail
 STATE=${1:?usage: stop.sh STATE_DIR}
-PG_BIN=${PG_BIN:-/usr/lib/postgresql/15/bin}
+# shellcheck source=tools/peers/postgres.sh
+. "$(dirname "$0")/postgres.sh"
+PG_BIN=$(find_pg_bin) || PG_BIN=
 [ -d "$STATE" ] || exit 0
 for n in 1 2; do
   if [ -f "$STATE/parse$n.pid" ]; then
@@ -15,7 +17,7 @@ for n in 1 2; do
   fi
 done
 PG_DIR=$(cat "$STATE/pg.dir" 2>/dev/null || echo "$STATE/pg")
-if [ -f "$PG_DIR/data/postmaster.pid" ]; then
+if [ -n "$PG_BIN" ] && [ -f "$PG_DIR/data/postmaster.pid" ]; then
   if [ "$(id -u)" -eq 0 ]; then
     runuser -u postgres -- "$PG_BIN/pg_ctl" -D "$PG_DIR/data" -m fast -w stop >/dev/null 2>&1 || true
   else

@@ -23,6 +23,19 @@ void AccountFields::showOwnScreen() {
     FamilyScreen::showOwnScreen();
 }
 
+engine::TextFieldOptions AccountFields::fieldOptions() {
+    engine::TextFieldOptions o;
+    o.width = 260, o.height = 40, o.fontSize = 32, o.hasBackground = false;
+    o.left = 440;
+    return o;
+}
+
+std::shared_ptr<engine::TextField> AccountFields::addField(const engine::TextFieldOptions& o, const char* name) {
+    auto field = engine::newTextField(group.get(), input_, o);
+    field->name = name;
+    return field;
+}
+
 void AccountFields::watchFields(bool captureWhileEditing) {
     for (auto* slot : fieldSlots())
         (*slot)->onInput([this, captureWhileEditing](const engine::TextFieldEvent& e) {

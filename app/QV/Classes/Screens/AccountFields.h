@@ -32,6 +32,11 @@ protected:
     // The panel's button was pressed.
     virtual void pressed() = 0;
 
+    // What the fields of both panels share: 260 x 40 at x 440, 32-point type, no background.
+    static engine::TextFieldOptions fieldOptions();
+    // A field built from o into the screen's group, named name.
+    std::shared_ptr<engine::TextField> addField(const engine::TextFieldOptions& o, const char* name);
+
     // Every field built captures on input (also while editing when asked) and gives up the
     // focus when it ends or is submitted.
     void watchFields(bool captureWhileEditing);

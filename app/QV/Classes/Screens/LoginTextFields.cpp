@@ -12,18 +12,15 @@ void LoginTextFields::startScreen() {
     // Fresh fields start with nothing captured, so an earlier visit's texts are never sent.
     username.reset();
     password.reset();
-    engine::TextFieldOptions o;
-    o.width = 260, o.height = 40, o.fontSize = 32, o.hasBackground = false;
-    o.left = 440, o.top = 230;
+    engine::TextFieldOptions o = fieldOptions();
+    o.top = 230;
     o.textColor = engine::Color{1, 1, 1, 1};
     o.maxLength = engine::textlimit::name;
-    username_ = engine::newTextField(group.get(), input_, o);
-    username_->name = "loginUsername";
+    username_ = addField(o, "loginUsername");
     o.top = 295, o.isSecure = true;
     o.maxLength = engine::textlimit::password;
     o.textColor = engine::Color{0.25, 0.15, 0.05, 1};
-    password_ = engine::newTextField(group.get(), input_, o);
-    password_->name = "loginPassword";
+    password_ = addField(o, "loginPassword");
     // The user-name field rises on its own from below its box.
     username_->y = 1000;
     tween(username_, {.y = 230}, {.time = 300});

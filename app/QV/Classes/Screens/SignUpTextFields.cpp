@@ -14,21 +14,17 @@ void SignUpTextFields::startScreen() {
     name.reset();
     email.reset();
     password.reset();
-    engine::TextFieldOptions o;
-    o.width = 260, o.height = 40, o.fontSize = 32, o.hasBackground = false;
-    o.left = 440, o.top = 200;
+    engine::TextFieldOptions o = fieldOptions();
+    o.top = 200;
     o.textColor = engine::Color{0, 0, 0, 1};
     o.maxLength = engine::textlimit::name;
-    name_ = engine::newTextField(group.get(), input_, o);
-    name_->name = "signUpName";
+    name_ = addField(o, "signUpName");
     o.top = 265, o.keyboard = engine::TextFieldOptions::Keyboard::Email;
     o.maxLength = engine::textlimit::email;
-    email_ = engine::newTextField(group.get(), input_, o);
-    email_->name = "signUpEmail";
+    email_ = addField(o, "signUpEmail");
     o.top = 330, o.keyboard = engine::TextFieldOptions::Keyboard::Default, o.isSecure = true;
     o.maxLength = engine::textlimit::password;
-    password_ = engine::newTextField(group.get(), input_, o);
-    password_->name = "signUpPassword";
+    password_ = addField(o, "signUpPassword");
     watchFields(true);
 }
 
