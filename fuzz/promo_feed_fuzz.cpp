@@ -5,7 +5,7 @@
 #include "Classes/qvpromo.h"
 #include "Classes/xpromo/PromoFetch.h"
 #include "Classes/xpromo/crosspromo.h"
-#include "engine/core/JsonRead.h"
+#include "engine/base/JsonRead.h"
 #include "engine/store/Box.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "Classes/qvpromo.h"
 
 #include "App.h"
-#include "engine/core/JsonRead.h"
+#include "engine/base/JsonRead.h"
 
 namespace Classes {
 

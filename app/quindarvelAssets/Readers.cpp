@@ -1,6 +1,6 @@
 #include "quindarvelAssets/Readers.h"
 
-#include "engine/core/JsonRead.h"
+#include "engine/base/JsonRead.h"
 
 #include <charconv>
 

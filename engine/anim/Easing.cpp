@@ -1,4 +1,4 @@
-#include "engine/anim/Easing.h"
+#include "anim/Easing.h"
 
 #include <cmath>
 

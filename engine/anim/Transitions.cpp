@@ -1,4 +1,4 @@
-#include "engine/anim/Transitions.h"
+#include "anim/Transitions.h"
 
 #include <algorithm>
 

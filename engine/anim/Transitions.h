@@ -1,9 +1,9 @@
 #pragma once
 // Value transitions of display objects: to a target or by a delta, with easing, delay and a
 // completion callback. Cancel one by handle, all of one object, all of one owner, or all.
-#include "engine/anim/Easing.h"
-#include "engine/display/Display.h"
-#include "engine/time/Timers.h"
+#include "anim/Easing.h"
+#include "display/Display.h"
+#include "time/Timers.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "engine/audio/Audio.h"
+#include "audio/Audio.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 // completion actions when a clip has played to its end, reserved channels, and one music
 // stream on its own channel. Every play, end, stop, drop and volume change is kept as a
 // record with the clock's time, so a headless run can be read back as what was heard.
-#include "engine/audio/AudioOutput.h"
-#include "engine/platform/Log.h"
-#include "engine/time/Clock.h"
-#include "engine/time/Timers.h"
+#include "audio/AudioOutput.h"
+#include "platform/Log.h"
+#include "time/Clock.h"
+#include "time/Timers.h"
 
 #include <filesystem>
 #include <functional>

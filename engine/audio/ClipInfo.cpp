@@ -1,4 +1,4 @@
-#include "engine/audio/ClipInfo.h"
+#include "audio/ClipInfo.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "engine/audio/ClipPlayer.h"
+#include "audio/ClipPlayer.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // A player of short clips bound to an ordered list of channels: clips are filed under handles,
 // a play takes the first free channel of the list, and a clip asked for while all of them are
 // busy is dropped (never queued) and its completion action never runs.
-#include "engine/audio/Audio.h"
+#include "audio/Audio.h"
 
 #include <functional>
 #include <map>

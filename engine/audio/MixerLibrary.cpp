@@ -1,6 +1,6 @@
-#include "engine/audio/MixerLibrary.h"
+#include "audio/MixerLibrary.h"
 
-#include "engine/platform/SharedLibrary.h"
+#include "platform/SharedLibrary.h"
 
 namespace engine {
 

@@ -1,5 +1,5 @@
-#include "engine/audio/AudioOutput.h"
-#include "engine/audio/MixerLibrary.h"
+#include "audio/AudioOutput.h"
+#include "audio/MixerLibrary.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "engine/audio/MusicPlayer.h"
+#include "audio/MusicPlayer.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // The music-track player: one named track on the music channel, streamed from its file at
 // its first play, repeating without end; its volume applies at once, and a fade-out ends
 // with the track rewound and stopped and the stored volume back on the channel.
-#include "engine/audio/Audio.h"
+#include "audio/Audio.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
-#include "engine/audio/AudioOutput.h"
-#include "engine/audio/ClipInfo.h"
+#include "audio/AudioOutput.h"
+#include "audio/ClipInfo.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "engine/core/Engine.h"
+#include "core/Engine.h"
 
-#include "engine/backend/headless/Offscreen.h"
-#include "engine/backend/sdl/SdlWindow.h"
-#include "engine/core/Video.h"
-#include "engine/display/Painter.h"
+#include "backend/headless/Offscreen.h"
+#include "backend/sdl/SdlWindow.h"
+#include "base/Video.h"
+#include "display/Painter.h"
 
 #include <cmath>
 

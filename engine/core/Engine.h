@@ -2,22 +2,22 @@
 // The engine a run stands on: clock, timers, transitions, the stage and its touches, scenes,
 // the platform layers, and a video output (a real window or an off-screen surface). One
 // Engine per app; tests make as many as they like.
-#include "engine/anim/Transitions.h"
-#include "engine/audio/Audio.h"
-#include "engine/display/Display.h"
-#include "engine/display/Touch.h"
-#include "engine/event/Bus.h"
-#include "engine/net/Http.h"
-#include "engine/platform/AdsLayer.h"
-#include "engine/platform/AnalyticsLayer.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Notifications.h"
-#include "engine/platform/Platform.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/store/UnsavedBoxes.h"
-#include "engine/time/Clock.h"
-#include "engine/time/Timers.h"
-#include "engine/ui/Alert.h"
+#include "anim/Transitions.h"
+#include "audio/Audio.h"
+#include "display/Display.h"
+#include "display/Touch.h"
+#include "event/Bus.h"
+#include "net/Http.h"
+#include "platform/AdsLayer.h"
+#include "platform/AnalyticsLayer.h"
+#include "platform/Log.h"
+#include "platform/Notifications.h"
+#include "platform/Platform.h"
+#include "scene/SceneManager.h"
+#include "store/UnsavedBoxes.h"
+#include "time/Clock.h"
+#include "time/Timers.h"
+#include "ui/Alert.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 // A 2D affine transform: x' = a·x + c·y + tx, y' = b·x + d·y + ty.
-#include "engine/display/Display.h"
+#include "display/Display.h"
 
 #include <cmath>
 

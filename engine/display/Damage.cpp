@@ -1,4 +1,4 @@
-#include "engine/display/Damage.h"
+#include "display/Damage.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "engine/display/Display.h"
+#include "display/Display.h"
 
-#include "engine/display/Affine.h"
+#include "display/Affine.h"
 
 #include <algorithm>
 

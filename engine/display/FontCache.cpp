@@ -1,4 +1,4 @@
-#include "engine/display/FontCache.h"
+#include "display/FontCache.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

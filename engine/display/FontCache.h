@@ -1,8 +1,8 @@
 #pragma once
 // Fonts by name and pixel size, and texts rendered with them as white textures that the
 // painter colours; a rendered text is dropped once it has gone unused for a while.
-#include "engine/display/Display.h"
-#include "engine/platform/Log.h"
+#include "display/Display.h"
+#include "platform/Log.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "engine/display/Footprint.h"
+#include "display/Footprint.h"
 
 #include <algorithm>
 #include <cmath>

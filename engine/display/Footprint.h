@@ -1,9 +1,9 @@
 #pragma once
 // Where a leaf of the display tree lands in output pixels, and a digest of everything that
 // decides how it looks: what frames compare to find what changed.
-#include "engine/display/Affine.h"
-#include "engine/display/Display.h"
-#include "engine/display/FontCache.h"
+#include "display/Affine.h"
+#include "display/Display.h"
+#include "display/FontCache.h"
 
 #include <SDL_rect.h>
 

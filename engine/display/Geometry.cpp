@@ -1,4 +1,4 @@
-#include "engine/display/Geometry.h"
+#include "display/Geometry.h"
 
 #include <algorithm>
 #include <cmath>

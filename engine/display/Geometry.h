@@ -1,7 +1,7 @@
 #pragma once
 // Shapes as triangles for the painter: outlines of (rounded) rectangles and ellipses, ear
 // clipping for any simple polygon, and stroke bands along an outline. Pure math, no SDL.
-#include "engine/display/Display.h"
+#include "display/Display.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "engine/display/ImageCache.h"
+#include "display/ImageCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,8 +1,8 @@
 #pragma once
 // Pictures as textures, loaded once per file: resolves a path against the asset folder,
 // prefers "name@2x.ext" on dense outputs, and remembers (and logs once) the missing ones.
-#include "engine/display/Raster.h"
-#include "engine/platform/Log.h"
+#include "display/Raster.h"
+#include "platform/Log.h"
 
 #include <filesystem>
 #include <map>

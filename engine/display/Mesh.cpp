@@ -1,4 +1,4 @@
-#include "engine/display/Mesh.h"
+#include "display/Mesh.h"
 
 #include <algorithm>
 #include <cmath>

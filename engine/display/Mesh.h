@@ -2,10 +2,10 @@
 // Batching for the painter: vertices and indices gathered and sent to the renderer in one
 // call, upright pictures sent as rectangle copies instead, the runs of sibling pictures that
 // share one batch, and the texels of a picture an image shows.
-#include "engine/display/Affine.h"
-#include "engine/display/Footprint.h"
-#include "engine/display/Geometry.h"
-#include "engine/display/ImageCache.h"
+#include "display/Affine.h"
+#include "display/Footprint.h"
+#include "display/Geometry.h"
+#include "display/ImageCache.h"
 
 #include <SDL.h>
 

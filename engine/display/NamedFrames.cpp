@@ -1,4 +1,4 @@
-#include "engine/display/NamedFrames.h"
+#include "display/NamedFrames.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 // Named frames of an image sheet, read from a JSON frame table:
 //   {"sheet": {"width": W, "height": H}, "frames": [{"name": "on-btn", "x": 0, "y": 0, "w": 102, "h": 60}, ...]}
 // A missing or malformed table, or a frame outside the sheet, gives an error text instead.
-#include "engine/display/Display.h"
+#include "display/Display.h"
 
 #include <array>
 #include <filesystem>

@@ -1,15 +1,15 @@
-#include "engine/display/Painter.h"
+#include "display/Painter.h"
 
-#include "engine/display/Affine.h"
-#include "engine/display/Damage.h"
-#include "engine/display/FontCache.h"
-#include "engine/display/Footprint.h"
-#include "engine/display/Geometry.h"
-#include "engine/display/ImageCache.h"
-#include "engine/display/Mesh.h"
-#include "engine/display/PictureMapping.h"
-#include "engine/display/Raster.h"
-#include "engine/display/StretchCache.h"
+#include "display/Affine.h"
+#include "display/Damage.h"
+#include "display/FontCache.h"
+#include "display/Footprint.h"
+#include "display/Geometry.h"
+#include "display/ImageCache.h"
+#include "display/Mesh.h"
+#include "display/PictureMapping.h"
+#include "display/Raster.h"
+#include "display/StretchCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

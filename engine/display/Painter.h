@@ -6,9 +6,9 @@
 // an unchanged stage costs a walk and no drawing; runs of sibling images of one picture (star
 // bursts, particles) go to the renderer as one batch of geometry. A masked group is drawn
 // as usual and then mixed with what lay beneath by its mask picture's alpha.
-#include "engine/core/Video.h"
-#include "engine/display/Display.h"
-#include "engine/platform/Log.h"
+#include "base/Video.h"
+#include "display/Display.h"
+#include "platform/Log.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "engine/display/ParticleEmitter.h"
+#include "display/ParticleEmitter.h"
 
 #include <nlohmann/json.hpp>
 

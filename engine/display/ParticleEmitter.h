@@ -4,8 +4,8 @@
 // their variances, sourcePositionVariancex/y, duration, textureFileName). Each particle is an
 // image of the texture in the emitter's group, moved frame by frame. Only the gravity kind of
 // emitter (emitterType 0) is run; the radial kind is read and run as gravity.
-#include "engine/display/Display.h"
-#include "engine/time/Timers.h"
+#include "display/Display.h"
+#include "time/Timers.h"
 
 #include <filesystem>
 #include <memory>

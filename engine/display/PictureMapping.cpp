@@ -1,4 +1,4 @@
-#include "engine/display/PictureMapping.h"
+#include "display/PictureMapping.h"
 
 #include <cmath>
 

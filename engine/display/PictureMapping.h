@@ -1,10 +1,10 @@
 #pragma once
 // The software path's texture mapping: how output pixels map onto the texels of the frame an
 // image shows, for drawing it straight into a surface.
-#include "engine/display/Affine.h"
-#include "engine/display/Footprint.h"
-#include "engine/display/Mesh.h"
-#include "engine/display/Raster.h"
+#include "display/Affine.h"
+#include "display/Footprint.h"
+#include "display/Mesh.h"
+#include "display/Raster.h"
 
 #include <optional>
 

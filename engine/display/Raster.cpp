@@ -1,4 +1,4 @@
-#include "engine/display/Raster.h"
+#include "display/Raster.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/display/Sprite.h"
+#include "display/Sprite.h"
 
 #include <algorithm>
 #include <cmath>

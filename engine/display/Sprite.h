@@ -3,8 +3,8 @@
 // sprite shows one frame of it at a time, playing named sequences of frames over a time,
 // looping or once. A once sequence stops on its last frame; no sequence ever shows a frame
 // the sheet does not have.
-#include "engine/display/Display.h"
-#include "engine/time/Timers.h"
+#include "display/Display.h"
+#include "time/Timers.h"
 
 #include <array>
 #include <memory>

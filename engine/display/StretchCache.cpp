@@ -1,4 +1,4 @@
-#include "engine/display/StretchCache.h"
+#include "display/StretchCache.h"
 
 namespace engine {
 

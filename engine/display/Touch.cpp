@@ -1,4 +1,4 @@
-#include "engine/display/Touch.h"
+#include "display/Touch.h"
 
 #include <cmath>
 

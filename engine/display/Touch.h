@@ -2,7 +2,7 @@
 // Delivers touches and taps to the display tree: the topmost object under the finger first,
 // then the ones beneath it until a listener says it handled the touch. An object that took
 // focus gets every later phase of that touch.
-#include "engine/display/Display.h"
+#include "display/Display.h"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "engine/event/Bus.h"
+#include "event/Bus.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Synchronous event bus. Listeners may add or remove listeners, or dispatch again, while a
 // dispatch runs; a listener removed mid-dispatch is not called afterwards.
-#include "engine/event/Event.h"
+#include "event/Event.h"
 
 #include <functional>
 #include <memory>

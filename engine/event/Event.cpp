@@ -1,4 +1,4 @@
-#include "engine/event/Event.h"
+#include "event/Event.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "engine/net/CurlLibrary.h"
+#include "net/CurlLibrary.h"
 
-#include "engine/platform/SharedLibrary.h"
+#include "platform/SharedLibrary.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "engine/net/Http.h"
+#include "net/Http.h"
 
-#include "engine/net/CurlLibrary.h"
+#include "net/CurlLibrary.h"
 
 #include <algorithm>
 #include <atomic>

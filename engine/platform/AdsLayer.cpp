@@ -1,4 +1,4 @@
-#include "engine/platform/AdsLayer.h"
+#include "platform/AdsLayer.h"
 
 #include <algorithm>
 

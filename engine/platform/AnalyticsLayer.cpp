@@ -1,4 +1,4 @@
-#include "engine/platform/AnalyticsLayer.h"
+#include "platform/AnalyticsLayer.h"
 
 #include <algorithm>
 

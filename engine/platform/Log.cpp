@@ -1,4 +1,4 @@
-#include "engine/platform/Log.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "engine/platform/Notifications.h"
+#include "platform/Notifications.h"
 
-#include "engine/time/Clock.h"
+#include "time/Clock.h"
 
 #include <dlfcn.h>
 

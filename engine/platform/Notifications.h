@@ -4,11 +4,11 @@
 // is due it goes to the desktop's notification service (libnotify over the session bus, loaded
 // at run time) when there is one, and is always recorded and logged. Each is also entered in
 // the platform's notification record.
-#include "engine/event/Event.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Platform.h"
-#include "engine/time/Clock.h"
-#include "engine/time/Timers.h"
+#include "event/Event.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "time/Clock.h"
+#include "time/Timers.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "engine/platform/Platform.h"
+#include "platform/Platform.h"
 
-#include "engine/platform/Log.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 #include <cctype>

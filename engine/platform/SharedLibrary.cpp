@@ -1,4 +1,4 @@
-#include "engine/platform/SharedLibrary.h"
+#include "platform/SharedLibrary.h"
 
 #include <dlfcn.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // A scene: a view group with its own event bus, and the create / show / hide / destroy phases
 // the scene manager calls.
-#include "engine/display/Display.h"
-#include "engine/event/Bus.h"
+#include "display/Display.h"
+#include "event/Bus.h"
 
 #include <memory>
 #include <string>

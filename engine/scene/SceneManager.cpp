@@ -1,4 +1,4 @@
-#include "engine/scene/SceneManager.h"
+#include "scene/SceneManager.h"
 
 #include <algorithm>
 

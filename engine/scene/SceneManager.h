@@ -1,9 +1,9 @@
 #pragma once
 // Keeps the scenes by name, builds them on first use, and moves between them with slide and
 // fade effects. Overlays sit above the current scene, optionally modal.
-#include "engine/anim/Transitions.h"
-#include "engine/platform/Log.h"
-#include "engine/scene/Scene.h"
+#include "anim/Transitions.h"
+#include "platform/Log.h"
+#include "scene/Scene.h"
 
 #include <functional>
 #include <map>

@@ -1,7 +1,7 @@
-#include "engine/store/Box.h"
+#include "store/Box.h"
 
-#include "engine/core/JsonRead.h"
-#include "engine/store/UnsavedBoxes.h"
+#include "base/JsonRead.h"
+#include "store/UnsavedBoxes.h"
 
 #include <cerrno>
 #include <cstdio>

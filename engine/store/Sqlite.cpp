@@ -1,4 +1,4 @@
-#include "engine/store/Sqlite.h"
+#include "store/Sqlite.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
-#include "engine/store/UnsavedBoxes.h"
+#include "store/UnsavedBoxes.h"
 
-#include "engine/store/Box.h"
+#include "store/Box.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/time/Clock.h"
+#include "time/Clock.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "engine/time/Timers.h"
+#include "time/Timers.h"
 
 #include <algorithm>
 

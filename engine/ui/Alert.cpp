@@ -1,4 +1,4 @@
-#include "engine/ui/Alert.h"
+#include "ui/Alert.h"
 
 #include <algorithm>
 #include <cmath>

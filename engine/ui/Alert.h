@@ -2,7 +2,7 @@
 // Native-style alerts: a title, a message and a row of buttons on a modal panel over the
 // stage. Alerts queue and show one at a time; a button press closes its alert and runs the
 // alert's callback exactly once.
-#include "engine/display/Display.h"
+#include "display/Display.h"
 
 #include <cstdint>
 #include <deque>

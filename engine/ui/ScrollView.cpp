@@ -1,4 +1,4 @@
-#include "engine/ui/ScrollView.h"
+#include "ui/ScrollView.h"
 
 #include <algorithm>
 #include <cmath>

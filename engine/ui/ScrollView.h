@@ -3,8 +3,8 @@
 // buttons go into content(). Its top-left corner is its position. A view driven by the frame
 // clock (made with the timers) coasts on after a flick, slowing by its friction, and stops at
 // the content's ends.
-#include "engine/display/Display.h"
-#include "engine/time/Timers.h"
+#include "display/Display.h"
+#include "time/Timers.h"
 
 #include <deque>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "engine/ui/TableLayout.h"
+#include "ui/TableLayout.h"
 
 #include <cmath>
 

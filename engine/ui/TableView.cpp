@@ -1,4 +1,4 @@
-#include "engine/ui/TableView.h"
+#include "ui/TableView.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // A vertical list of rows in a scroll view: each row has a background of the row colour
 // (the pressed colour while a finger rests on it), a separator line under it, and whatever
 // the row-render callback draws into its group.
-#include "engine/ui/ScrollView.h"
+#include "ui/ScrollView.h"
 
 #include <functional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "engine/ui/TextField.h"
+#include "ui/TextField.h"
 
 #include <algorithm>
 #include <string_view>

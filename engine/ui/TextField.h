@@ -2,8 +2,8 @@
 // A one-line text field: tap to focus, type through the window's text input (or text a test
 // injects), a placeholder while empty, dots for secure entry, a maximum length, and input
 // callbacks for began, edited, submitted and ended. Its top-left corner is its position.
-#include "engine/display/Display.h"
-#include "engine/event/Bus.h"
+#include "display/Display.h"
+#include "event/Bus.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,10 +1,10 @@
-#include "engine/ui/WebView.h"
+#include "ui/WebView.h"
 
-#include "engine/core/Engine.h"
-#include "engine/display/Painter.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Platform.h"
-#include "engine/ui/Alert.h"
+#include "core/Engine.h"
+#include "display/Painter.h"
+#include "platform/Log.h"
+#include "platform/Platform.h"
+#include "ui/Alert.h"
 
 #include <litehtml/litehtml.h>
 

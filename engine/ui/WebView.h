@@ -5,8 +5,8 @@
 // view's listeners hear. The view shows local pages only; a frame it cannot show is drawn
 // as a framed box that hands its address to the system when tapped. Its top-left corner is
 // its position.
-#include "engine/display/Display.h"
-#include "engine/ui/ScrollView.h"
+#include "display/Display.h"
+#include "ui/ScrollView.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "Classes/xpromo/PromoFetch.h"
 
 #include "App.h"
-#include "engine/core/JsonRead.h"
+#include "engine/base/JsonRead.h"
 #include "engine/store/Box.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "Classes/xpromo/crosspromo.h"
 
 #include "App.h"
-#include "engine/core/JsonRead.h"
+#include "engine/base/JsonRead.h"
 
 namespace Classes::xpromo {
 

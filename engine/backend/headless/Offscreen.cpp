@@ -1,4 +1,4 @@
-#include "engine/backend/headless/Offscreen.h"
+#include "backend/headless/Offscreen.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,6 +1,6 @@
 #pragma once
 // The headless output: an SDL software renderer drawing into a surface in memory.
-#include "engine/core/Video.h"
+#include "base/Video.h"
 
 #include <memory>
 

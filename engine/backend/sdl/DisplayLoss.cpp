@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/DisplayLoss.h"
+#include "backend/sdl/DisplayLoss.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/RendererChoice.h"
+#include "backend/sdl/RendererChoice.h"
 
 #include <SDL.h>
 

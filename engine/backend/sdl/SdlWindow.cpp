@@ -1,9 +1,9 @@
-#include "engine/backend/sdl/SdlWindow.h"
+#include "backend/sdl/SdlWindow.h"
 
-#include "engine/backend/sdl/DisplayLoss.h"
-#include "engine/backend/sdl/RendererChoice.h"
-#include "engine/core/Engine.h"
-#include "engine/display/Painter.h"
+#include "backend/sdl/DisplayLoss.h"
+#include "backend/sdl/RendererChoice.h"
+#include "core/Engine.h"
+#include "display/Painter.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,8 +1,8 @@
 #pragma once
 // The real output: an SDL window with an accelerated renderer (software when none is
 // available). The stage is stretched to the window in both directions.
-#include "engine/core/Video.h"
-#include "engine/platform/Log.h"
+#include "base/Video.h"
+#include "platform/Log.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 // A box file nested hundreds of thousands of levels deep (a damaged or planted file) is set
 // aside like any other damaged box: loading, saving and reading it never overflow the stack.
-#include "engine/core/JsonRead.h"
+#include "engine/base/JsonRead.h"
 #include "engine/store/Box.h"
 
 #include <gtest/gtest.h>

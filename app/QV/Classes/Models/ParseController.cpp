@@ -2,7 +2,7 @@
 
 #include "App.h"
 #include "QV/QVGlobals.h"
-#include "engine/core/JsonRead.h"
+#include "engine/base/JsonRead.h"
 
 namespace QV::Classes::Models {
 

@@ -1,6 +1,6 @@
 #include "QV/Classes/Models/ParseControllerClient.h"
 
-#include "engine/core/JsonRead.h"
+#include "engine/base/JsonRead.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #include "QV/Classes/Scores/Scores.h"
 
 #include "App.h"
-#include "engine/core/JsonRead.h"
+#include "engine/base/JsonRead.h"
 
 #include <cmath>
 

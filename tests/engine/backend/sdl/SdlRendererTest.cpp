@@ -1,7 +1,7 @@
 // The window's renderer as the app picks it, and frames that redraw only what changed on it:
 // what reaches the window equals a full redraw.
 #include "engine/core/Engine.h"
-#include "engine/core/Video.h"
+#include "engine/base/Video.h"
 #include "engine/display/Painter.h"
 #include "support/TempDir.h"
 #include "engine/backend/sdl/DisplayTest.h"

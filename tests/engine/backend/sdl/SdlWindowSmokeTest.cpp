@@ -3,7 +3,7 @@
 // on the stage in stage units.
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Video.h"
+#include "engine/base/Video.h"
 #include "support/TempDir.h"
 #include "support/Picture.h"
 #include "engine/backend/sdl/DisplayTest.h"

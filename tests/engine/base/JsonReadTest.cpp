@@ -1,6 +1,6 @@
 // Checked reads of outside JSON: each reader gives a value only for its own type, and parse
 // refuses text that is not JSON or nests too deeply, all without throwing.
-#include "engine/core/JsonRead.h"
+#include "engine/base/JsonRead.h"
 
 #include <gtest/gtest.h>
 
