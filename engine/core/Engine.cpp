@@ -2,6 +2,8 @@
 
 #include "backend/headless/Offscreen.h"
 #include "backend/sdl/SdlWindow.h"
+#include "core/WindowRun.h"
+#include "ui/WebView.h"
 #include "base/Video.h"
 #include "display/Painter.h"
 
@@ -155,6 +157,19 @@ bool Engine::renderToPNG(const std::filesystem::path& file) {
     if (!painter_ || !video_) return false;
     painter_->draw(*stage_, scaleX(), scaleY());
     return video_->savePNG(file);
+}
+
+std::shared_ptr<WebView> newWebView(Group* parent, Engine& engine, const WebViewOptions& opt) {
+    WebViewServices s;
+    s.platform = &engine.platform();
+    s.log = &engine.log();
+    s.measure = [&engine](const Text& t) {
+        if (auto* painter = engine.painter()) painter->measure(t);
+    };
+    s.post = [&engine](std::function<void()> fn) { engine.post(std::move(fn)); };
+    auto view = std::make_shared<WebView>(opt, std::move(s));
+    if (parent) parent->insert(view);
+    return view;
 }
 
 }  // namespace engine

@@ -31,6 +31,8 @@ namespace engine {
 
 class Painter;
 class Video;
+class WebView;
+struct WebViewOptions;
 
 struct EngineOptions {
     bool headless = true;
@@ -158,5 +160,9 @@ private:
     // Last member, so it goes first: its worker stops before the queue it posts to.
     std::unique_ptr<Http> http_;
 };
+
+// A web view that measures its text with this engine's painter and hands its replies back on
+// the engine's loop.
+std::shared_ptr<WebView> newWebView(Group* parent, Engine& engine, const WebViewOptions& opt);
 
 }  // namespace engine

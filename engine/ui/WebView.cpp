@@ -1,6 +1,5 @@
 #include "ui/WebView.h"
 
-#include "core/Engine.h"
 #include "display/Painter.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -551,18 +550,5 @@ std::vector<std::string> WebView::frameAddresses() const {
 double WebView::pageHeight() const { return impl_->doc ? impl_->doc->height() : 0; }
 
 ScrollView& WebView::scrollView() { return *impl_->scroll; }
-
-std::shared_ptr<WebView> newWebView(Group* parent, Engine& engine, const WebViewOptions& opt) {
-    WebViewServices s;
-    s.platform = &engine.platform();
-    s.log = &engine.log();
-    s.measure = [&engine](const Text& t) {
-        if (auto* painter = engine.painter()) painter->measure(t);
-    };
-    s.post = [&engine](std::function<void()> fn) { engine.post(std::move(fn)); };
-    auto view = std::make_shared<WebView>(opt, std::move(s));
-    if (parent) parent->insert(view);
-    return view;
-}
 
 }  // namespace engine

@@ -16,7 +16,6 @@
 
 namespace engine {
 
-class Engine;
 class Logger;
 class Platform;
 
@@ -73,8 +72,5 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
-
-// Makes a web view with the engine's services and inserts it into parent.
-std::shared_ptr<WebView> newWebView(Group* parent, Engine& engine, const WebViewOptions& opt);
 
 }  // namespace engine
