@@ -56,7 +56,8 @@ TEST(Startup, UnwritableDocumentsFolderStillStartsAndTheReportReadsItsHistory) {
     const passwd* nobody = getpwnam("nobody");
     if (!nobody) GTEST_SKIP() << "no user nobody";
     if (geteuid() != 0) GTEST_SKIP() << "dropping to another user needs root";
-    TempDir root;
+    // The tests' own folder may be private to root; "nobody" must be able to reach this one.
+    TempDir root(std::filesystem::temp_directory_path());
     int64_t today = 0;
     {
         // The history, written by the app itself with its write-ahead log, as a normal run leaves it.

@@ -8,9 +8,12 @@
 
 class TempDir {
 public:
-    TempDir() {
+    TempDir() : TempDir(base()) {}
+    // Under another folder: a test that drops to another user needs one that user can reach,
+    // which the tests' own folder (private to the user running them) may not be.
+    explicit TempDir(const std::filesystem::path& under) {
         std::random_device rd;
-        path_ = base() / ("pemdor-test-" + std::to_string(rd()) + std::to_string(rd()));
+        path_ = under / ("pemdor-test-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(path_);
     }
     ~TempDir() {
