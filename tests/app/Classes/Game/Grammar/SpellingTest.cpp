@@ -311,3 +311,48 @@ TEST(Spelling, AQuestionNeverStartsWithTheTouchGateClosed) {
     s.start();
     EXPECT_TRUE(s.h.app().ztSettings->getBool("piecesTouchable", false));
 }
+
+// A letter fits its box when its centre lies strictly within 50 units of the box's centre in x
+// and in y; on 50 it is a wrong drop.
+TEST(Spelling, ABoxTakesALetterStrictlyWithin50UnitsOfItsCentre) {
+    const struct {
+        double dx, dy;
+        bool taken;
+    } cases[] = {
+        {0, 0, true},    {49, 0, true},   {-49, 0, true},  {0, 49, true},  {0, -49, true},
+        {49, -49, true}, {50, 0, false},  {-50, 0, false}, {0, 50, false}, {0, -50, false},
+        {49, 50, false}, {51, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "dx " << c.dx << " dy " << c.dy);
+        Solo<Spelling> s;
+        s.start();
+        auto& sp = s.act;
+        int i = letterFor(sp, 1);
+        ASSERT_GE(i, 0);
+        dragPiece(s.h, sp.letters[i].image, sp.boxes[0].x + c.dx, sp.boxes[0].y + c.dy);
+        EXPECT_EQ(sp.boxes[0].filled, c.taken);
+        EXPECT_EQ(s.appEvents("onQVState", "onWrongAnswer").size(), c.taken ? 0u : 1u);
+    }
+}
+
+// The burst over the word comes 1800 ms after the drop that filled the last box, at
+// (0.5 W, 0.4 H).
+TEST(Spelling, TheBurstComes1800MsAfterTheLastLetter) {
+    Solo<Spelling> s;
+    s.start();
+    auto& sp = s.act;
+    for (size_t k = 1; k <= sp.boxes.size(); ++k) {
+        int i = letterFor(sp, static_cast<int>(k));
+        ASSERT_GE(i, 0);
+        dragPiece(s.h, sp.letters[i].image, sp.boxes[k - 1].x, sp.boxes[k - 1].y);
+    }
+    ASSERT_EQ(s.appEvents("onQVState", "onCorrectAnswer").size(), 1u);
+    s.h.advance(1780);
+    EXPECT_EQ(s.sceneCount("particles"), 0u);
+    s.h.advance(40);
+    auto bursts = s.sceneEvents("particles");
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_DOUBLE_EQ(bursts[0].fields["x"].get<double>(), 512);
+    EXPECT_DOUBLE_EQ(bursts[0].fields["y"].get<double>(), 307.2);
+}
