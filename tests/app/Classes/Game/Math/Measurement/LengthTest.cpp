@@ -164,3 +164,19 @@ TEST(Length, HomeWithinTheFinishCancelsIt) {
     EXPECT_EQ(m.sceneCount("questionFinished"), 0u);
     expectTornDown(m, m.a, pieces);
 }
+
+// The question ends 2500 ms after the drop that sent the last bar of the length to the trash.
+TEST(Length, TheQuestionEnds2500MsAfterTheLastRightDrop) {
+    LengthRun m;
+    auto* a = m.a;
+    ASSERT_NE(a, nullptr);
+    auto t = m.trash();
+    for (int b = 1; b <= 5; ++b)
+        if (a->bars[b - 1].value == a->chosenValue) m.dropBar(b, t.x, t.y);
+    auto reports = m.reports();
+    ASSERT_EQ(std::count(reports.begin(), reports.end(), "onCorrectAnswer"), 1);
+    m.advance(2480);
+    EXPECT_EQ(m.sceneCount("questionFinished"), 0u);
+    m.advance(40);
+    EXPECT_EQ(m.sceneCount("questionFinished"), 1u);
+}
