@@ -2,6 +2,7 @@
 // could not run as the user expects: no display to show its window on, or data folders that
 // others could read, replace or delete. Refusing, it makes and writes no file.
 #include "support/TempDir.h"
+#include "support/ReadFile.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,6 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 struct Ended {
     bool ended = false;

@@ -3,6 +3,7 @@
 // pointed at it: the back end records every request and answers each path from a script.
 #include "quindarvelAssets/quindarvel.h"
 #include "support/HeadlessApp.h"
+#include "support/ReadFile.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -108,11 +109,6 @@ struct QuindarvelTest : ::testing::Test {
                 files[e.path().filename().string()] = slurp(e.path().filename().string());
         return files;
     }
-    std::string slurp(const std::string& name) {
-        std::ifstream in(h->documents() / name);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    std::string slurp(const std::string& name) { return readFile(h->documents() / name); }
 };
 

@@ -2,6 +2,7 @@
 // keeps the old file and says why.
 #include "engine/store/Box.h"
 #include "support/TempDir.h"
+#include "support/ReadFile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,13 +13,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 ino_t inode(const fs::path& p) {
     struct stat st {};

@@ -3,6 +3,7 @@
 #include "Classes/Utils/skrivlo.h"
 
 #include "support/HeadlessApp.h"
+#include "support/ReadFile.h"
 #include "support/ScopedTZ.h"
 #include "support/Picture.h"
 
@@ -14,13 +15,6 @@
 using Classes::Utils::_skrivlo;
 
 namespace {
-
-std::string readAll(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 size_t countOf(const std::string& hay, const std::string& needle) {
     size_t n = 0;
@@ -140,7 +134,7 @@ TEST_F(SkrivloFixture, SaveWritesTheReportThenEveryCapturedLine) {
     start();
     open();
     console->saveLog();  // no lines yet
-    std::string file = readAll(console->logFile());
+    std::string file = readFile(console->logFile());
     const std::string marker = "----------- PRINT STATEMENTS -----------\n";
     ASSERT_GE(file.size(), marker.size());
     EXPECT_EQ(file.substr(file.size() - marker.size()), marker);
@@ -157,7 +151,7 @@ TEST_F(SkrivloFixture, SaveWritesTheReportThenEveryCapturedLine) {
     h.engine().alerts().press(1);
     console->capture({"second"});
     console->saveLog();
-    file = readAll(console->logFile());
+    file = readFile(console->logFile());
     EXPECT_EQ(countOf(file, marker), 3u);
     EXPECT_EQ(countOf(file, "    first\n"), 2u);  // every save writes all lines again
 
@@ -169,7 +163,7 @@ TEST_F(SkrivloFixture, SaveWritesTheReportThenEveryCapturedLine) {
     EXPECT_FALSE(std::filesystem::exists(console->logFile()));
     EXPECT_TRUE(console->appFile().empty());
     console->saveLog();
-    file = readAll(console->logFile());
+    file = readFile(console->logFile());
     EXPECT_EQ(countOf(file, marker), 1u);
     EXPECT_EQ(file.substr(file.size() - marker.size()), marker);
 }
@@ -218,7 +212,7 @@ TEST_F(SkrivloFixture, LowMemoryWhileSwitchedOffStillSavesARecord) {
     ASSERT_FALSE(console->active());
     h.engine().system().dispatch("system", "applicationLowMemory");
     EXPECT_EQ(previous, (std::vector<std::string>{"LOW MEMORY"}));
-    const std::string file = readAll(console->logFile());
+    const std::string file = readFile(console->logFile());
     EXPECT_EQ(countOf(file, "PRINT STATEMENTS"), 1u);
     EXPECT_EQ(file.substr(file.size() - 41), "----------- PRINT STATEMENTS -----------\n");
 
@@ -233,7 +227,7 @@ TEST_F(SkrivloFixture, ExitSaveAndUnwritableLogFile) {
     auto print = start(o);
     print({"line"});
     h.engine().system().dispatch("system", "applicationExit");
-    EXPECT_NE(readAll(console->logFile()).find("    line\n"), std::string::npos);
+    EXPECT_NE(readFile(console->logFile()).find("    line\n"), std::string::npos);
 
     std::filesystem::remove(console->logFile());
     std::filesystem::create_directory(console->logFile());  // a folder where the file should be

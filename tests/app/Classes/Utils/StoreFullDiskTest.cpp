@@ -6,6 +6,7 @@
 #include "Classes/Utils/SecondsTracker.h"
 #include "engine/store/Sqlite.h"
 #include "support/FullDisk.h"
+#include "support/ReadFile.h"
 #include "support/HeadlessApp.h"
 
 #include <gtest/gtest.h>
@@ -36,13 +37,6 @@ Stored stored(const fs::path& docs) {
     auto t = db.query("SELECT COALESCE(SUM(seconds), 0) FROM seconds");
     if (auto* rows = std::get_if<0>(&t)) s.seconds = std::get<int64_t>((*rows)[0][0]);
     return s;
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 // One answer every three seconds of play; every fourth is wrong.

@@ -1,6 +1,7 @@
 // Feeds and pictures beyond their byte limits, from a loopback server: refused while they
 // arrive, and nothing of them is stored.
 #include "Classes/xpromo/PromoFetch.h"
+#include "support/ReadFile.h"
 #include "app/Classes/xpromo/PromoRig.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,6 @@
 using Classes::xpromo::PromoFetch;
 
 namespace {
-std::string slurpFile(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
 }  // namespace
 
 TEST(PromoFetchLimits, TwoMegabyteFeedIsRefusedAndTheSavedCopyStays) {
@@ -30,7 +27,7 @@ TEST(PromoFetchLimits, TwoMegabyteFeedIsRefusedAndTheSavedCopyStays) {
     ASSERT_TRUE(rig.waitFor([&] { return got.has_value(); }));
     EXPECT_EQ(got->status, PromoFetch::FeedStatus::TooLarge);
     EXPECT_EQ(got->bytes, 0u) << "the body was kept in memory";
-    EXPECT_EQ(slurpFile(rig.temp() / "latest.txt"), "old copy");
+    EXPECT_EQ(readFile(rig.temp() / "latest.txt"), "old copy");
 
     // A feed within the limit still replaces it.
     got.reset();
@@ -38,7 +35,7 @@ TEST(PromoFetchLimits, TwoMegabyteFeedIsRefusedAndTheSavedCopyStays) {
                     [&](const PromoFetch::FeedResult& r) { got = r; });
     ASSERT_TRUE(rig.waitFor([&] { return got.has_value(); }));
     EXPECT_EQ(got->status, PromoFetch::FeedStatus::Fetched);
-    EXPECT_EQ(slurpFile(rig.temp() / "latest.txt"), feed);
+    EXPECT_EQ(readFile(rig.temp() / "latest.txt"), feed);
 }
 
 TEST(PromoFetchLimits, PicturesUpToFiveMegabytes) {

@@ -4,6 +4,7 @@
 // pictures (art the build renders), and records every request in order.
 #include "engine/net/RecordingServer.h"
 #include "support/HeadlessApp.h"
+#include "support/ReadFile.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,7 @@
 
 namespace promotest {
 
-inline std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+inline std::string slurp(const std::filesystem::path& p) { return readFile(p); }
 
 // One picture of the fixture feed: what it promotes, where it sits and what it shows.
 struct FixturePicture {

@@ -2,6 +2,7 @@
 // the program to stop, and checks that the program ends by itself, soon, through its own exit:
 // the play time of the session is booked and its box written.
 #include "support/TempDir.h"
+#include "support/ReadFile.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -31,13 +32,6 @@ bool onPath(const std::string& program) {
     for (std::string dir; std::getline(dirs, dir, ':');)
         if (!dir.empty() && access((fs::path(dir) / program).c_str(), X_OK) == 0) return true;
     return false;
-}
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 // An X server on a display it picks itself; it tells the number once it accepts clients.
