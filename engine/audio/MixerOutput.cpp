@@ -103,16 +103,23 @@ std::unique_ptr<AudioOutput> openMixerOutput(int channels, std::string& error) {
         error = "the audio device is in use by another engine";
         return nullptr;
     }
-    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    const bool startedHere = !SDL_WasInit(SDL_INIT_AUDIO);
+    if (startedHere && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
+    // Without a device nothing plays for the rest of the run, and a started audio subsystem
+    // would keep a thread that searches for sound cards every second (ALSA's hot-plug watch).
+    auto noDevice = [startedHere] {
+        if (startedHere) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    };
     const MixerLibrary* mix = mixerLibrary(error);
-    if (!mix) return nullptr;
+    if (!mix) return noDevice();
     mix->Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         error = SDL_GetError();
-        return nullptr;
+        return noDevice();
     }
     auto out = std::make_unique<MixerOutput>(*mix, std::min(channels, 62));
     gDevice = out.get();

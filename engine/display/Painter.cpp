@@ -1,6 +1,7 @@
 #include "display/Painter.h"
 
 #include "display/Affine.h"
+#include "display/Blend.h"
 #include "display/Damage.h"
 #include "display/FontCache.h"
 #include "display/Footprint.h"
@@ -9,6 +10,7 @@
 #include "display/Mesh.h"
 #include "display/PictureMapping.h"
 #include "display/Raster.h"
+#include "display/RegionCache.h"
 #include "display/StretchCache.h"
 
 #include <SDL.h>
@@ -29,6 +31,10 @@ constexpr uint64_t kTextMaxAgeFrames = 300;
 constexpr uint64_t kEvictEveryFrames = 30;
 // Room for every size a breathing button takes (a few dozen copies of a few hundred KB).
 constexpr size_t kStretchBudgetBytes = 12u << 20;
+// Regions of a looping animation kept for copying back: a breathing button's fifty frames take
+// about 12 MB; a region larger than an eighth of a 1024 x 768 output is always drawn.
+constexpr size_t kRegionBudgetBytes = 16u << 20;
+constexpr long kLargestKeptRegion = 1024 * 768 / 8;
 
 // The libraries stay initialised for the life of the process: several painters (and tests
 // with many engines) come and go, and closing FreeType under a live font would be fatal.
@@ -62,6 +68,7 @@ struct Painter::Impl {
     SDL_Renderer* renderer;
     ImageCache images;
     StretchCache stretches{kStretchBudgetBytes};
+    RegionCache regionsKept{kRegionBudgetBytes, kLargestKeptRegion};
     FontCache fonts;
     double sx = 1, sy = 1;
     uint64_t frame = 0;
@@ -442,9 +449,18 @@ bool Painter::Impl::stretchedBlend(const ImageCache::Entry& e, const Affine& m, 
     Uint32 format = 0;
     if (SDL_QueryTexture(e.texture, &format, nullptr, nullptr, nullptr) != 0 || SDL_BYTESPERPIXEL(format) != 4) return false;
     const SDL_Surface* picture = images.pixels(e);
-    SDL_Surface* stretched = picture ? stretches.get(picture, src, dst.w, dst.h, format) : nullptr;
-    if (!stretched) return false;
+    const StretchCache::Copy* kept = picture ? stretches.get(picture, src, dst.w, dst.h, format) : nullptr;
+    if (!kept) return false;
+    SDL_Surface* stretched = kept->surface;
     SDL_RenderFlush(renderer);  // what the renderer has queued lies beneath
+    // Unmodulated over a surface of the other channel order (the usual case): the same pixels
+    // SDL's blender gives, run by run.
+    if (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 && blend::swappedPair(*stretched->format, *surface->format) &&
+        !SDL_MUSTLOCK(surface)) {
+        blend::overSwapped(stretched, kept->runs, surface, dst.x, dst.y);
+        ++copies;
+        return true;
+    }
     SDL_SetSurfaceBlendMode(stretched, SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceColorMod(stretched, c.r, c.g, c.b);
     SDL_SetSurfaceAlphaMod(stretched, c.a);
@@ -617,8 +633,20 @@ Painter::Frame Painter::drawChanges(Group& root, double sx, double sy, bool keep
         p.paint(root, base, baseAlpha, nullptr);
     } else {
         for (const SDL_Rect& r : regions) {
-            p.paint(root, base, baseAlpha, &r);
             f.regions.push_back({r.x, r.y, r.w, r.h});
+            if (!p.surface) {
+                p.paint(root, base, baseAlpha, &r);
+                continue;
+            }
+            RegionCache::Key key = RegionCache::keyOf(r, p.sx, p.sy, p.items);
+            if (const std::vector<Uint32>* kept = p.regionsKept.find(key)) {
+                SDL_RenderFlush(p.renderer);  // what earlier regions queued is drawn first
+                p.writePixels(r, *kept);
+                ++f.reused;
+                continue;
+            }
+            p.paint(root, base, baseAlpha, &r);
+            p.regionsKept.drawn(std::move(key), [&p, &r](std::vector<Uint32>& px) { return p.readPixels(r, px); });
         }
     }
     p.surface = nullptr;

@@ -39,6 +39,7 @@ public:
         std::vector<PixelRect> regions;  // the redrawn regions; empty when the whole output was drawn
         int geometryCalls = 0;           // renderer calls it took: batches of triangles
         int copies = 0;                  // and rectangle copies
+        int reused = 0;                  // regions copied back from an earlier frame's pixels
     };
     // Draws only what changed since the last frame. Where the output keeps its pixels
     // (keepsFrame) only the changed regions are redrawn; otherwise any change redraws all.

@@ -7,7 +7,7 @@ size_t bytesOf(const SDL_Surface* s) { return static_cast<size_t>(s->pitch) * st
 }  // namespace
 
 StretchCache::~StretchCache() {
-    for (auto& [key, kept] : byKey_) SDL_FreeSurface(kept.surface);
+    for (auto& [key, kept] : byKey_) SDL_FreeSurface(kept.copy.surface);
     for (auto& [key, surface] : converted_) SDL_FreeSurface(surface);
 }
 
@@ -20,12 +20,12 @@ const SDL_Surface* StretchCache::inFormat(const SDL_Surface* picture, Uint32 for
     return copy;
 }
 
-SDL_Surface* StretchCache::get(const SDL_Surface* picture, const SDL_Rect& src, int w, int h, Uint32 format) {
+const StretchCache::Copy* StretchCache::get(const SDL_Surface* picture, const SDL_Rect& src, int w, int h, Uint32 format) {
     if (!picture || w <= 0 || h <= 0 || src.w <= 0 || src.h <= 0) return nullptr;
     const Key key{picture, format, src.x, src.y, src.w, src.h, w, h};
     if (auto it = byKey_.find(key); it != byKey_.end()) {
         uses_.splice(uses_.begin(), uses_, it->second.use);
-        return it->second.surface;
+        return &it->second.copy;
     }
     const SDL_Surface* source = inFormat(picture, format);
     if (!source) return nullptr;
@@ -38,17 +38,17 @@ SDL_Surface* StretchCache::get(const SDL_Surface* picture, const SDL_Rect& src, 
         return nullptr;
     }
     uses_.push_front(key);
-    byKey_.emplace(key, Kept{stretched, uses_.begin()});
+    const Copy* made = &byKey_.emplace(key, Kept{Copy{stretched, blend::runsOf(stretched)}, uses_.begin()}).first->second.copy;
     bytes_ += bytesOf(stretched);
     // The newest copy always stays, even alone over the budget.
     while (bytes_ > maxBytes_ && uses_.size() > 1) {
         auto old = byKey_.find(uses_.back());
-        bytes_ -= bytesOf(old->second.surface);
-        SDL_FreeSurface(old->second.surface);
+        bytes_ -= bytesOf(old->second.copy.surface);
+        SDL_FreeSurface(old->second.copy.surface);
         byKey_.erase(old);
         uses_.pop_back();
     }
-    return stretched;
+    return made;
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 // target, every time. A breathing button shows the same few dozen sizes over and over, so here
 // each size is stretched once (with SDL's own linear filter, so the pixels are the same) and
 // blended from the kept copy. The least recently used copies go past a byte budget.
+#include "display/Blend.h"
+
 #include <SDL.h>
 
 #include <cstddef>
@@ -21,10 +23,16 @@ public:
     StretchCache(const StretchCache&) = delete;
     StretchCache& operator=(const StretchCache&) = delete;
 
+    // A kept copy and where it is opaque, see-through and clear.
+    struct Copy {
+        SDL_Surface* surface;
+        blend::Runs runs;
+    };
+
     // src of picture stretched to w x h pixels of the given format (the picture is converted
-    // to it first, once); null when it cannot be made. The surface stays valid until the next
+    // to it first, once); null when it cannot be made. The copy stays valid until the next
     // call.
-    SDL_Surface* get(const SDL_Surface* picture, const SDL_Rect& src, int w, int h, Uint32 format);
+    const Copy* get(const SDL_Surface* picture, const SDL_Rect& src, int w, int h, Uint32 format);
 
     size_t bytes() const { return bytes_; }
     size_t count() const { return byKey_.size(); }
@@ -34,7 +42,7 @@ private:
 
     using Key = std::tuple<const SDL_Surface*, Uint32, int, int, int, int, int, int>;
     struct Kept {
-        SDL_Surface* surface;
+        Copy copy;
         std::list<Key>::iterator use;
     };
 

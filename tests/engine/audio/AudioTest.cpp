@@ -8,6 +8,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
 namespace {
 
 // A headless engine whose asset folder holds a few silent clips of known lengths.
@@ -251,6 +256,49 @@ TEST(Audio, AWindowEngineUsesTheMixerAndHoldsTheOneDevice) {
     std::string why;
     EXPECT_EQ(engine::openMixerOutput(engine::Audio::kChannels, why), nullptr);
     EXPECT_FALSE(why.empty());
+}
+
+// Sets an environment variable for one scope and puts the old value back.
+class EnvSetting {
+public:
+    EnvSetting(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~EnvSetting() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+bool threadNamed(const std::string& name) {
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string n;
+        if (std::getline(comm, n) && n == name) return true;
+    }
+    return false;
+}
+
+TEST(Audio, WithoutASoundCardTheMixerLeavesNoDeviceSearchRunning) {
+    // ALSA with an empty configuration has no "default" device on any machine.
+    TempDir dir;
+    { std::ofstream(dir / "asound.conf") << "\n"; }
+    EnvSetting driver("SDL_AUDIODRIVER", "alsa");
+    EnvSetting config("ALSA_CONFIG_PATH", (dir / "asound.conf").string());
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);  // left by earlier engines
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) GTEST_SKIP() << "this SDL has no ALSA driver";
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+
+    std::string why;
+    EXPECT_EQ(engine::openMixerOutput(engine::Audio::kChannels, why), nullptr);
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_FALSE(threadNamed("SDLHotplugALSA"));
 }
 
 }  // namespace

@@ -365,5 +365,48 @@ TEST_F(PainterChangesTest, ABreathingPictureDrawnFromKeptCopiesEqualsAFullRedraw
     }
 }
 
+TEST_F(PainterChangesTest, ALoopingBreathCopiesItsRegionsBackAndStillEqualsAFullRedraw) {
+    writeSoftPng(dir_ / "assets/button.png", 120);
+    stage().removeAll();
+    newImage(&stage(), "ball.png", 512, 420, 300, 200);
+    auto b = newImage(&stage(), "button.png", 512, 420, 414, 127);
+    auto star = newImage(&stage(), "star.png", 700, 440, 60, 60);  // overlaps the button's right end
+    frame();
+    // A breath of 30 frames, repeated: from the third breath on its regions come back.
+    auto breathe = [&](int from, int to, int& reused, int checkEvery) {
+        for (int i = from; i < to; ++i) {
+            const int step = i % 30 < 15 ? i % 30 : 30 - i % 30;
+            b->xScale = 1 + 0.002 * step;
+            b->yScale = 1 - 0.005 * step;
+            const Painter::Frame f = frame();
+            reused += f.reused;
+            if (checkEvery > 0 && i % checkEvery == 0) {
+                SCOPED_TRACE("frame " + std::to_string(i));
+                EXPECT_EQ(differencesFromFullRedraw("loop"), 0);
+                frame();  // the full redraw left the next frame to draw everything
+            }
+        }
+    };
+    int reused = 0;
+    breathe(1, 30, reused, 0);
+    EXPECT_EQ(reused, 0) << "the first breath is drawn";
+    breathe(30, 90, reused, 0);
+    EXPECT_GE(reused, 40) << "the next breaths come back";
+    EXPECT_EQ(differencesFromFullRedraw("third"), 0);
+    frame();
+    reused = 0;
+    breathe(90, 180, reused, 11);
+    EXPECT_GT(reused, 40);
+
+    // Something else in the regions changes: nothing comes back from before the change
+    // (half a breath, so that no region comes a third time since).
+    star->tint = Color{0.4f, 0.9f, 0.3f, 1};
+    frame();
+    reused = 0;
+    breathe(180, 195, reused, 0);
+    EXPECT_EQ(reused, 0);
+    EXPECT_EQ(differencesFromFullRedraw("tinted"), 0);
+}
+
 }  // namespace
 }  // namespace engine

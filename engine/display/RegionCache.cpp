@@ -1,0 +1,89 @@
+#include "display/RegionCache.h"
+
+#include <cstring>
+
+namespace engine {
+
+namespace {
+// Records of regions seen once are small; this many at most are remembered.
+constexpr size_t kMaxRecords = 512;
+
+void mix(uint64_t& h, const void* p, size_t n) {
+    for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211ull;
+}
+template <class T>
+void mix(uint64_t& h, const T& v) {
+    mix(h, &v, sizeof v);
+}
+}  // namespace
+
+bool RegionCache::Key::operator==(const Key& o) const {
+    return SDL_RectEquals(&region, &o.region) && sx == o.sx && sy == o.sy && leaves == o.leaves;
+}
+
+RegionCache::Key RegionCache::keyOf(const SDL_Rect& region, double sx, double sy, const std::vector<DrawnLeaf>& frame) {
+    Key k{region, sx, sy, {}};
+    for (const DrawnLeaf& leaf : frame)
+        if (overlaps(leaf.box, region)) k.leaves.push_back(leaf);
+    return k;
+}
+
+uint64_t RegionCache::hashOf(const Key& key) {
+    uint64_t h = 1469598103934665603ull;
+    mix(h, key.region.x), mix(h, key.region.y), mix(h, key.region.w), mix(h, key.region.h);
+    mix(h, key.sx), mix(h, key.sy);
+    for (const DrawnLeaf& leaf : key.leaves) {
+        mix(h, leaf.object), mix(h, leaf.digest);
+        mix(h, leaf.box.x), mix(h, leaf.box.y), mix(h, leaf.box.w), mix(h, leaf.box.h);
+    }
+    return h;
+}
+
+const std::vector<Uint32>* RegionCache::find(const Key& key) {
+    auto it = byHash_.find(hashOf(key));
+    if (it == byHash_.end() || it->second.pixels.empty() || !(it->second.key == key)) return nullptr;
+    uses_.splice(uses_.begin(), uses_, it->second.use);
+    return &it->second.pixels;
+}
+
+void RegionCache::drawn(Key key, const std::function<bool(std::vector<Uint32>&)>& read) {
+    const long pixels = long(key.region.w) * key.region.h;
+    if (pixels <= 0 || pixels > largest_ || size_t(pixels) * sizeof(Uint32) > maxBytes_) return;
+    const uint64_t h = hashOf(key);
+    auto it = byHash_.find(h);
+    if (it != byHash_.end() && it->second.key == key) {
+        uses_.splice(uses_.begin(), uses_, it->second.use);
+        if (!it->second.pixels.empty()) return;
+        // The second time: keep its pixels.
+        std::vector<Uint32> px;
+        if (!read(px) || px.size() != size_t(pixels)) return;
+        it->second.pixels = std::move(px);
+        bytes_ += size_t(pixels) * sizeof(Uint32);
+        ++kept_;
+    } else {
+        if (it != byHash_.end()) forget(it);  // another key with the same hash: the newer wins
+        uses_.push_front(h);
+        byHash_.emplace(h, Entry{std::move(key), {}, uses_.begin()});
+    }
+    // The least recently used go, pixels and records alike, never the newest.
+    while ((bytes_ > maxBytes_ || byHash_.size() > kMaxRecords) && uses_.size() > 1)
+        forget(byHash_.find(uses_.back()));
+}
+
+void RegionCache::forget(std::unordered_map<uint64_t, Entry>::iterator it) {
+    if (!it->second.pixels.empty()) {
+        bytes_ -= it->second.pixels.size() * sizeof(Uint32);
+        --kept_;
+    }
+    uses_.erase(it->second.use);
+    byHash_.erase(it);
+}
+
+void RegionCache::clear() {
+    byHash_.clear();
+    uses_.clear();
+    bytes_ = 0;
+    kept_ = 0;
+}
+
+}  // namespace engine
