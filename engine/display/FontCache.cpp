@@ -1,13 +1,22 @@
 #include "display/FontCache.h"
 
+#include "display/PictureLibraries.h"
+
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 
 namespace engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+// The font library; only asked for where a font is open, so it is there.
+const FontLibrary& ttf() {
+    std::string why;
+    return *fontLibrary(why);
+}
+}  // namespace
 
 static const char* const kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
@@ -18,7 +27,7 @@ FontCache::~FontCache() {
     for (auto& [key, r] : texts_)
         if (r.texture) SDL_DestroyTexture(r.texture);
     for (auto& [key, f] : fonts_)
-        if (f.font) TTF_CloseFont(f.font);
+        if (f.font) ttf().CloseFont(f.font);
 }
 
 fs::path FontCache::fileFor(const std::string& name) {
@@ -42,9 +51,11 @@ TTF_Font* FontCache::open(const fs::path& file, int pixelSize, uint64_t frame) {
         it->second.lastUsed = frame;
         return it->second.font;
     }
-    TTF_Font* f = TTF_OpenFont(key.first.c_str(), pixelSize);
-    if (!f && warned_.insert("file:" + key.first).second)
-        log_.log("font failed: " + key.first + " (" + TTF_GetError() + ")");
+    std::string why;
+    const FontLibrary* library = fontLibrary(why);
+    TTF_Font* f = library ? library->OpenFont(key.first.c_str(), pixelSize) : nullptr;
+    if (library && !f) why = SDL_GetError();
+    if (!f && warned_.insert("file:" + key.first).second) log_.log("font failed: " + key.first + " (" + why + ")");
     fonts_[key] = {f, frame};
     return f;
 }
@@ -70,7 +81,7 @@ const FontCache::Rendered* FontCache::render(const Text& text, int pixelSize, in
     Rendered r;
     r.lastUsed = frame;
     if (text.text.empty()) {
-        r.height = TTF_FontHeight(f);
+        r.height = ttf().FontHeight(f);
         return &texts_.emplace(key, r).first->second;
     }
     const SDL_Color white{255, 255, 255, 255};
@@ -79,14 +90,14 @@ const FontCache::Rendered* FontCache::render(const Text& text, int pixelSize, in
         int align = text.align == Text::Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
                     : text.align == Text::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                        : TTF_WRAPPED_ALIGN_CENTER;
-        TTF_SetFontWrappedAlign(f, align);
-        surface = TTF_RenderUTF8_Blended_Wrapped(f, text.text.c_str(), white, static_cast<Uint32>(wrapPixels));
+        ttf().SetFontWrappedAlign(f, align);
+        surface = ttf().RenderUTF8_Blended_Wrapped(f, text.text.c_str(), white, static_cast<Uint32>(wrapPixels));
     } else {
-        surface = TTF_RenderUTF8_Blended(f, text.text.c_str(), white);
+        surface = ttf().RenderUTF8_Blended(f, text.text.c_str(), white);
     }
     if (!surface) {
         if (warned_.insert("render:" + text.font).second)
-            log_.log("text failed in font " + text.font + " (" + TTF_GetError() + ")");
+            log_.log("text failed in font " + text.font + " (" + SDL_GetError() + ")");
         return nullptr;
     }
     r.width = surface->w;
@@ -115,7 +126,7 @@ void FontCache::evict(uint64_t frame, uint64_t maxAge) {
     // Resizing a window asks for a new pixel size on every step; the old sizes go here.
     for (auto it = fonts_.begin(); it != fonts_.end();) {
         if (it->second.font && it->second.lastUsed + maxAge < frame) {
-            TTF_CloseFont(it->second.font);
+            ttf().CloseFont(it->second.font);
             it = fonts_.erase(it);
         } else {
             ++it;

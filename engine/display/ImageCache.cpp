@@ -1,7 +1,8 @@
 #include "display/ImageCache.h"
 
+#include "display/PictureLibraries.h"
+
 #include <SDL.h>
-#include <SDL_image.h>
 
 namespace engine {
 
@@ -36,7 +37,7 @@ const ImageCache::Entry* ImageCache::get(const std::string& path, bool dense) {
     if (!e && hasPlain) e = load(plain, 1);
     if (!e && missing_.insert(path).second) {
         if (!hasPlain && !hasHi) log_.log("image missing: " + path);
-        else log_.log("image missing: " + path + " (" + IMG_GetError() + ")");
+        else log_.log("image missing: " + path + " (" + SDL_GetError() + ")");
     }
     requests[path] = e;
     return e;
@@ -65,7 +66,13 @@ static bool isOpaque(SDL_Surface* surface) {
 const ImageCache::Entry* ImageCache::load(const fs::path& file, double density) {
     const std::string key = file.string();
     if (auto it = byFile_.find(key); it != byFile_.end()) return &it->second;
-    SDL_Surface* surface = IMG_Load(key.c_str());
+    std::string why;
+    const ImageLibrary* img = imageLibrary(why);
+    if (!img) {
+        SDL_SetError("%s", why.c_str());
+        return nullptr;
+    }
+    SDL_Surface* surface = img->Load(key.c_str());
     if (!surface) return nullptr;
     bool opaque = isOpaque(surface);
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -81,7 +88,9 @@ const ImageCache::Entry* ImageCache::load(const fs::path& file, double density) 
 const SDL_Surface* ImageCache::pixels(const Entry& e) {
     if (auto it = pixels_.find(e.file); it != pixels_.end()) return it->second;
     SDL_Surface* argb = nullptr;
-    if (SDL_Surface* read = IMG_Load(e.file.c_str())) {
+    std::string why;
+    const ImageLibrary* img = imageLibrary(why);
+    if (SDL_Surface* read = img ? img->Load(e.file.c_str()) : nullptr) {
         argb = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(read);
         // Only pixels that match the texture's size stand in for it.

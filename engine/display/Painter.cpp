@@ -8,14 +8,13 @@
 #include "display/Geometry.h"
 #include "display/ImageCache.h"
 #include "display/Mesh.h"
+#include "display/PictureLibraries.h"
 #include "display/PictureMapping.h"
 #include "display/Raster.h"
 #include "display/RegionCache.h"
 #include "display/StretchCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,16 +34,6 @@ constexpr size_t kStretchBudgetBytes = 12u << 20;
 // about 12 MB; a region larger than an eighth of a 1024 x 768 output is always drawn.
 constexpr size_t kRegionBudgetBytes = 16u << 20;
 constexpr long kLargestKeptRegion = 1024 * 768 / 8;
-
-// The libraries stay initialised for the life of the process: several painters (and tests
-// with many engines) come and go, and closing FreeType under a live font would be fatal.
-void initLibraries() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        TTF_Init();
-        IMG_Init(IMG_INIT_PNG);
-    });
-}
 
 Uint8 channel(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); }
 
@@ -515,7 +504,11 @@ void Painter::Impl::drawText(Text& t, const Affine& m, double alpha) {
 
 Painter::Painter(SDL_Renderer* renderer, Logger& log, std::filesystem::path assetDir,
                  std::map<std::string, std::filesystem::path> fonts) {
-    initLibraries();
+    // The picture and font libraries load here, once the window is up; without them pictures
+    // show as placeholders and texts are left out.
+    std::string why;
+    if (!imageLibrary(why)) log.log("pictures cannot be read: " + why);
+    if (!fontLibrary(why)) log.log("texts cannot be drawn: " + why);
     impl_ = std::make_unique<Impl>(renderer, log, std::move(assetDir), std::move(fonts));
 }
 

@@ -2,7 +2,9 @@
 // A shared library opened by name at run time and kept for the life of the process. Libraries
 // that a run only needs after its window is up (sound, HTTP) are opened this way: linked with
 // the program, they and everything they pull in would be loaded before the window could open.
+// The picture and font libraries are opened the same way by the first painter.
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -18,6 +20,8 @@ public:
 
     bool loaded() const { return handle_ != nullptr; }
     const std::string& error() const { return error_; }
+    // Records why the library cannot be used although it loaded (its set-up failed).
+    void fail(std::string why) { error_ = std::move(why); }
 
     // Points fn at the entry point name; false (and error() says which) when it is missing.
     template <class F>

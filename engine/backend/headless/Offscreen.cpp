@@ -1,7 +1,8 @@
 #include "backend/headless/Offscreen.h"
 
+#include "display/PictureLibraries.h"
+
 #include <SDL.h>
-#include <SDL_image.h>
 
 namespace engine {
 
@@ -23,7 +24,7 @@ public:
     void present(const std::vector<PixelRect>&) override { SDL_RenderFlush(renderer_); }
     bool savePNG(const std::filesystem::path& file) override {
         SDL_RenderFlush(renderer_);
-        return IMG_SavePNG(surface_, file.string().c_str()) == 0;
+        return savePng(surface_, file);
     }
 
 private:

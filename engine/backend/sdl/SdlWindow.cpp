@@ -1,10 +1,10 @@
 #include "backend/sdl/SdlWindow.h"
 
 #include "backend/sdl/RendererChoice.h"
+#include "display/PictureLibraries.h"
 #include "display/Painter.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdlib>
 #include <string>
@@ -63,7 +63,7 @@ public:
         SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!shot) return false;
         bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-                  IMG_SavePNG(shot, file.string().c_str()) == 0;
+                  savePng(shot, file);
         SDL_FreeSurface(shot);
         return ok;
     }
