@@ -7,14 +7,16 @@
 #
 #   tools/peer-compare.sh [path/to/pemdor-grade3]     (default: build/pemdor-grade3)
 #
-# Settings: RUNS (3), SETTLE seconds before the memory reading (4), CPU_SECONDS (5).
+# Settings: RUNS (3), SETTLE seconds before the memory and CPU readings (12), CPU_SECONDS (5).
+# Tux Math plays an opening animation on its menu for its first eight seconds or so; the CPU
+# reading is of the idle menu, after it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 APP="${1:-build/pemdor-grade3}"
 TUXMATH="${TUXMATH:-/usr/games/tuxmath}"
 RUNS="${RUNS:-3}"
-SETTLE="${SETTLE:-4}"
+SETTLE="${SETTLE:-12}"
 CPU_SECONDS="${CPU_SECONDS:-5}"
 
 [ -x "$APP" ] || { echo "error: $APP is not built (./run.sh builds build/pemdor-grade3)" >&2; exit 1; }
@@ -24,7 +26,7 @@ SCRATCH="$(mktemp -d /tmp/peer-compare.XXXXXX)"
 XVFB_PID=
 CHILD=
 cleanup() {
-  [ -n "$CHILD" ] && kill "$CHILD" 2>/dev/null && wait "$CHILD" 2>/dev/null
+  [ -n "$CHILD" ] && stop_child
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
   rm -rf "$SCRATCH"
 }
@@ -97,6 +99,16 @@ done
 ticks="$(getconf CLK_TCK)"
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
+# The program is mapwait's child, not this shell's, so it is waited for by polling; one that
+# does not end on SIGTERM within two seconds (Tux Math ignores it while it loads) is killed, so
+# that no earlier run keeps using the CPU during the next one.
+running() { [ -r "/proc/$1/stat" ] && [ "$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null)" != Z ]; }
+stop_child() {
+  kill "$CHILD" 2>/dev/null || return 0
+  for _ in $(seq 1 40); do running "$CHILD" || return 0; sleep 0.05; done
+  kill -9 "$CHILD" 2>/dev/null || true
+}
+
 # One run: prints "window_seconds rss_mb cpu_percent".
 measure() {
   local home="$SCRATCH/home-$RANDOM"
@@ -112,8 +124,7 @@ measure() {
   c0="$(cpu_ticks "$CHILD")"
   sleep "$CPU_SECONDS"
   c1="$(cpu_ticks "$CHILD")"
-  kill "$CHILD" 2>/dev/null || true
-  wait "$CHILD" 2>/dev/null || true
+  stop_child
   CHILD=
   echo "$window $rss $(awk -v a="$c0" -v b="$c1" -v t="$ticks" -v s="$CPU_SECONDS" 'BEGIN {printf "%.1f", (b - a) / t / s * 100}')"
 }

@@ -5,8 +5,12 @@
 namespace engine {
 
 namespace {
-// Records of regions seen once are small; this many at most are remembered.
-constexpr size_t kMaxRecords = 512;
+// Records of regions seen once hold only their keys; this many at most are remembered, which
+// is well over the frames of one breath of a looping animation.
+constexpr size_t kMaxRecords = 128;
+// A region under this many leaves or more (a burst of particles) is not looked for again: such
+// frames hardly ever come back alike, and their keys are large.
+constexpr size_t kMostLeaves = 128;
 
 void mix(uint64_t& h, const void* p, size_t n) {
     for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<const unsigned char*>(p)[i]) * 1099511628211ull;
@@ -40,6 +44,7 @@ uint64_t RegionCache::hashOf(const Key& key) {
 }
 
 const std::vector<Uint32>* RegionCache::find(const Key& key) {
+    if (key.leaves.size() >= kMostLeaves || byHash_.empty()) return nullptr;
     auto it = byHash_.find(hashOf(key));
     if (it == byHash_.end() || it->second.pixels.empty() || !(it->second.key == key)) return nullptr;
     uses_.splice(uses_.begin(), uses_, it->second.use);
@@ -48,7 +53,9 @@ const std::vector<Uint32>* RegionCache::find(const Key& key) {
 
 void RegionCache::drawn(Key key, const std::function<bool(std::vector<Uint32>&)>& read) {
     const long pixels = long(key.region.w) * key.region.h;
-    if (pixels <= 0 || pixels > largest_ || size_t(pixels) * sizeof(Uint32) > maxBytes_) return;
+    if (pixels <= 0 || pixels > largest_ || size_t(pixels) * sizeof(Uint32) > maxBytes_ ||
+        key.leaves.size() >= kMostLeaves)
+        return;
     const uint64_t h = hashOf(key);
     auto it = byHash_.find(h);
     if (it != byHash_.end() && it->second.key == key) {

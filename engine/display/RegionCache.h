@@ -6,7 +6,7 @@
 // when it leaves a region alone; so a region whose leaves are all as they were when it was
 // drawn before is copied back instead of drawn. A region is kept only when it comes a second
 // time, so frames that never repeat cost a small record and no copy of their pixels; the least
-// recently used go past a byte budget.
+// recently used go past a byte budget. Regions under a great many leaves (bursts) are left out.
 #include "display/Damage.h"
 
 #include <SDL.h>

@@ -52,7 +52,7 @@ struct ActivityRow {
     const char* voicePhase = "";    // what it sends on the app bus when a question starts
     // The clips that phase plays; a phase whose clips depend on the question's values names
     // its rule instead.
-    std::vector<VoiceClip> clips;
+    std::vector<VoiceClip> clips = {};
     Utils::Prompt (*voiceRule)(const engine::Event&) = nullptr;
 
     std::type_index type = typeid(void);

@@ -88,6 +88,15 @@ TEST(RegionCacheTest, PastTheBudgetTheLeastRecentlyUsedGoAndLargeRegionsAreNever
     for (int i = 0; i < 3; ++i) cache.drawn(RegionCache::keyOf(large, 1, 1, frame), pixels(large, 4));
     EXPECT_EQ(cache.find(RegionCache::keyOf(large, 1, 1, frame)), nullptr);
 
+    // Nor is a region under 128 leaves or more (a burst of particles); 127 are kept.
+    std::vector<DrawnLeaf> burst(127, leaf(1, {0, 0, 5, 5}));
+    RegionCache roomy(1 << 20, 1000);
+    for (int i = 0; i < 2; ++i) roomy.drawn(RegionCache::keyOf(a, 1, 1, burst), pixels(a, 5));
+    EXPECT_NE(roomy.find(RegionCache::keyOf(a, 1, 1, burst)), nullptr);
+    burst.push_back(leaf(2, {1, 1, 5, 5}));
+    for (int i = 0; i < 3; ++i) roomy.drawn(RegionCache::keyOf(a, 1, 1, burst), pixels(a, 6));
+    EXPECT_EQ(roomy.find(RegionCache::keyOf(a, 1, 1, burst)), nullptr);
+
     // Pixels that could not be read are not kept.
     RegionCache failing(1 << 20, 1000);
     for (int i = 0; i < 3; ++i)
