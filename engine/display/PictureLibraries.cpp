@@ -6,56 +6,35 @@ namespace engine {
 
 namespace {
 
-struct LoadedImages {
-    SharedLibrary library{"libSDL2_image-2.0.so.0"};
-    ImageLibrary api{};
-    bool complete = false;
+bool bindImages(SharedLibrary& l, ImageLibrary& api) {
+    decltype(&::IMG_Init) init = nullptr;
+    if (!l.bind(init, "IMG_Init") || !l.bind(api.Load, "IMG_Load") || !l.bind(api.SavePNG, "IMG_SavePNG")) return false;
+    init(IMG_INIT_PNG);
+    return true;
+}
 
-    LoadedImages() {
-        decltype(&::IMG_Init) init = nullptr;
-        complete = library.bind(init, "IMG_Init") && library.bind(api.Load, "IMG_Load") &&
-                   library.bind(api.SavePNG, "IMG_SavePNG");
-        if (complete) init(IMG_INIT_PNG);
-    }
-};
-
-struct LoadedFonts {
-    SharedLibrary library{"libSDL2_ttf-2.0.so.0"};
-    FontLibrary api{};
-    bool complete = false;
-
-    LoadedFonts() {
-        decltype(&::TTF_Init) init = nullptr;
-        complete = library.bind(init, "TTF_Init") && library.bind(api.OpenFont, "TTF_OpenFont") &&
-                   library.bind(api.CloseFont, "TTF_CloseFont") && library.bind(api.FontHeight, "TTF_FontHeight") &&
-                   library.bind(api.RenderUTF8_Blended, "TTF_RenderUTF8_Blended") &&
-                   library.bind(api.RenderUTF8_Blended_Wrapped, "TTF_RenderUTF8_Blended_Wrapped") &&
-                   library.bind(api.SetFontWrappedAlign, "TTF_SetFontWrappedAlign");
-        if (complete && init() != 0) {
-            complete = false;
-            library.fail(std::string("TTF_Init: ") + SDL_GetError());
-        }
-    }
-};
+bool bindFonts(SharedLibrary& l, FontLibrary& api) {
+    decltype(&::TTF_Init) init = nullptr;
+    if (!l.bind(init, "TTF_Init") || !l.bind(api.OpenFont, "TTF_OpenFont") || !l.bind(api.CloseFont, "TTF_CloseFont") ||
+        !l.bind(api.FontHeight, "TTF_FontHeight") || !l.bind(api.RenderUTF8_Blended, "TTF_RenderUTF8_Blended") ||
+        !l.bind(api.RenderUTF8_Blended_Wrapped, "TTF_RenderUTF8_Blended_Wrapped") ||
+        !l.bind(api.SetFontWrappedAlign, "TTF_SetFontWrappedAlign"))
+        return false;
+    if (init() == 0) return true;
+    l.fail(std::string("TTF_Init: ") + SDL_GetError());
+    return false;
+}
 
 }  // namespace
 
 const ImageLibrary* imageLibrary(std::string& why) {
-    static const LoadedImages loaded;
-    if (!loaded.complete) {
-        why = "SDL2_image: " + loaded.library.error();
-        return nullptr;
-    }
-    return &loaded.api;
+    static const LibraryApi<ImageLibrary> loaded("libSDL2_image-2.0.so.0", "SDL2_image", bindImages);
+    return loaded.get(why);
 }
 
 const FontLibrary* fontLibrary(std::string& why) {
-    static const LoadedFonts loaded;
-    if (!loaded.complete) {
-        why = "SDL2_ttf: " + loaded.library.error();
-        return nullptr;
-    }
-    return &loaded.api;
+    static const LibraryApi<FontLibrary> loaded("libSDL2_ttf-2.0.so.0", "SDL2_ttf", bindFonts);
+    return loaded.get(why);
 }
 
 bool savePng(SDL_Surface* surface, const std::filesystem::path& file) {

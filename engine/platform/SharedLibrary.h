@@ -37,4 +37,27 @@ private:
     std::string error_;
 };
 
+// A library's table of entry points, opened and bound once. bindAll points every member of the
+// table at its entry point (and may set the library up); false when it could not.
+template <class Api>
+class LibraryApi {
+public:
+    LibraryApi(const char* soname, const char* name, bool (*bindAll)(SharedLibrary&, Api&))
+        : library_(soname), name_(name) {
+        complete_ = library_.loaded() && bindAll(library_, api_);
+    }
+    // The table, or null with why set.
+    const Api* get(std::string& why) const {
+        if (complete_) return &api_;
+        why = std::string(name_) + ": " + (library_.error().empty() ? "cannot start" : library_.error());
+        return nullptr;
+    }
+
+private:
+    SharedLibrary library_;
+    const char* name_;
+    Api api_{};
+    bool complete_ = false;
+};
+
 }  // namespace engine

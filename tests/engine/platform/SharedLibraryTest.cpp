@@ -31,5 +31,48 @@ TEST(SharedLibraryTest, MissingLibrariesAndEntryPointsAreReportedByName) {
     EXPECT_NE(z.error().find("pemdor_no_such_entry"), std::string::npos) << z.error();
 }
 
+struct ZApi {
+    const char* (*version)() = nullptr;
+    unsigned long (*adler)(unsigned long, const unsigned char*, unsigned) = nullptr;
+};
+
+TEST(SharedLibraryTest, ATableOfEntryPointsIsGivenWholeOrNotAtAllWithWhy) {
+    struct Case {
+        const char* what;
+        const char* soname;
+        bool (*bindAll)(SharedLibrary&, ZApi&);
+        const char* why;  // "" where the table is given
+    };
+    const Case cases[] = {
+        {"every entry point there", "libz.so.1",
+         [](SharedLibrary& l, ZApi& a) { return l.bind(a.version, "zlibVersion") && l.bind(a.adler, "adler32"); }, ""},
+        {"an entry point missing", "libz.so.1",
+         [](SharedLibrary& l, ZApi& a) { return l.bind(a.version, "zlibVersion") && l.bind(a.adler, "pemdor_adler"); },
+         "zlib: missing entry point pemdor_adler"},
+        {"the set-up failed", "libz.so.1",
+         [](SharedLibrary& l, ZApi& a) {
+             l.fail("set-up refused");
+             return !l.bind(a.version, "zlibVersion");
+         },
+         "zlib: set-up refused"},
+        {"no such library", "libpemdor-no-such-library.so.9", [](SharedLibrary&, ZApi&) { return true; },
+         "zlib: libpemdor-no-such-library.so.9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LibraryApi<ZApi> api(c.soname, "zlib", c.bindAll);
+        std::string why;
+        const ZApi* table = api.get(why);
+        if (!*c.why) {
+            ASSERT_NE(table, nullptr) << why;
+            EXPECT_EQ(table->adler(1, reinterpret_cast<const unsigned char*>("abc"), 3), 0x024d0127ul);
+            EXPECT_TRUE(why.empty());
+        } else {
+            EXPECT_EQ(table, nullptr);
+            EXPECT_EQ(why.rfind(c.why, 0), 0u) << why;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
