@@ -92,6 +92,8 @@ struct Painter::Impl {
     void drawGroup(Group& g, const Affine& m, double alpha);
     void drawMasked(Group& g, const Affine& m, double alpha, const MaskPlace& mask);
     bool readPixels(const SDL_Rect& r, std::vector<Uint32>& out);
+    // True when the software target already holds px (rows of r.w) in r.
+    bool shows(const SDL_Rect& r, const std::vector<Uint32>& px);
     void writePixels(const SDL_Rect& r, const std::vector<Uint32>& px);
 
     SDL_Surface* drawableSurface();
@@ -324,6 +326,17 @@ void Painter::Impl::drawMasked(Group& g, const Affine& m, double alpha, const Ma
         }
     }
     writePixels(r, drawn);
+}
+
+bool Painter::Impl::shows(const SDL_Rect& r, const std::vector<Uint32>& px) {
+    if (!surface || px.size() != size_t(r.w) * r.h) return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    bool same = true;
+    for (int y = 0; y < r.h && same; ++y)
+        same = std::memcmp(static_cast<const Uint8*>(surface->pixels) + (r.y + y) * surface->pitch + r.x * 4,
+                           &px[size_t(y) * r.w], size_t(r.w) * 4) == 0;
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return same;
 }
 
 bool Painter::Impl::readPixels(const SDL_Rect& r, std::vector<Uint32>& out) {
@@ -622,7 +635,8 @@ Painter::Frame Painter::drawChanges(Group& root, double sx, double sy, bool keep
     }
     std::vector<SDL_Rect> regions;
     p.surface = p.drawableSurface();
-    if (p.invalid || !keepsFrame || !p.damage.find(p.previous, p.items, p.outW, p.outH, regions)) {
+    const bool fullPaint = p.invalid || !keepsFrame || !p.damage.find(p.previous, p.items, p.outW, p.outH, regions);
+    if (fullPaint) {
         p.paint(root, base, baseAlpha, nullptr);
     } else {
         for (const SDL_Rect& r : regions) {
@@ -634,8 +648,14 @@ Painter::Frame Painter::drawChanges(Group& root, double sx, double sy, bool keep
             RegionCache::Key key = RegionCache::keyOf(r, p.sx, p.sy, p.items);
             if (const std::vector<Uint32>* kept = p.regionsKept.find(key)) {
                 SDL_RenderFlush(p.renderer);  // what earlier regions queued is drawn first
-                p.writePixels(r, *kept);
                 ++f.reused;
+                // A breath often stands still for a frame (the same whole pixels as the last
+                // one): such a region is not sent to the screen again.
+                if (p.shows(r, *kept)) {
+                    f.regions.pop_back();
+                    continue;
+                }
+                p.writePixels(r, *kept);
                 continue;
             }
             p.paint(root, base, baseAlpha, &r);
@@ -643,7 +663,8 @@ Painter::Frame Painter::drawChanges(Group& root, double sx, double sy, bool keep
         }
     }
     p.surface = nullptr;
-    f.drawn = true;
+    // Where every region already showed what it should, there is nothing to present.
+    f.drawn = fullPaint || !f.regions.empty();
     f.geometryCalls = p.mesh.calls;
     f.copies = p.copies;
     p.previous.swap(p.items);

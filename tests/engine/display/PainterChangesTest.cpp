@@ -356,7 +356,15 @@ TEST_F(PainterChangesTest, ABreathingPictureDrawnFromKeptCopiesEqualsAFullRedraw
         b->yScale = 1 - 0.005 * step;
         const Painter::Frame f = frame();
         if (step == 0) continue;  // back at the starting size: the same picture as two frames ago
-        ASSERT_TRUE(f.drawn) << "frame " << i;
+        if (!f.drawn) {
+            // Kept pixels that the screen already shows (the same whole-pixel size as the
+            // frame before) are not sent again; the screen must still be right.
+            ASSERT_GT(f.reused, 0) << "frame " << i;
+            SCOPED_TRACE("unsent frame " + std::to_string(i));
+            EXPECT_EQ(differencesFromFullRedraw("unsent"), 0);
+            frame();
+            continue;
+        }
         ASSERT_FALSE(f.regions.empty()) << "frame " << i;
         if (i % 7 == 0) {
             SCOPED_TRACE("frame " + std::to_string(i));
@@ -373,6 +381,7 @@ TEST_F(PainterChangesTest, ALoopingBreathCopiesItsRegionsBackAndStillEqualsAFull
     auto star = newImage(&stage(), "star.png", 700, 440, 60, 60);  // overlaps the button's right end
     frame();
     // A breath of 30 frames, repeated: from the third breath on its regions come back.
+    int unsent = 0;
     auto breathe = [&](int from, int to, int& reused, int checkEvery) {
         for (int i = from; i < to; ++i) {
             const int step = i % 30 < 15 ? i % 30 : 30 - i % 30;
@@ -380,6 +389,7 @@ TEST_F(PainterChangesTest, ALoopingBreathCopiesItsRegionsBackAndStillEqualsAFull
             b->yScale = 1 - 0.005 * step;
             const Painter::Frame f = frame();
             reused += f.reused;
+            unsent += f.drawn ? 0 : 1;
             if (checkEvery > 0 && i % checkEvery == 0) {
                 SCOPED_TRACE("frame " + std::to_string(i));
                 EXPECT_EQ(differencesFromFullRedraw("loop"), 0);
@@ -397,6 +407,8 @@ TEST_F(PainterChangesTest, ALoopingBreathCopiesItsRegionsBackAndStillEqualsAFull
     reused = 0;
     breathe(90, 180, reused, 11);
     EXPECT_GT(reused, 40);
+    // Some steps keep the button's whole-pixel size: those frames send nothing.
+    EXPECT_GT(unsent, 0);
 
     // Something else in the regions changes: nothing comes back from before the change
     // (half a breath, so that no region comes a third time since).
