@@ -30,8 +30,8 @@ constexpr uint64_t kTextMaxAgeFrames = 300;
 constexpr uint64_t kEvictEveryFrames = 30;
 // Room for every size a breathing button takes (a few dozen copies of a few hundred KB).
 constexpr size_t kStretchBudgetBytes = 12u << 20;
-// Regions of a looping animation kept for copying back: a breathing button's fifty frames take
-// about 12 MB; a region larger than an eighth of a 1024 x 768 output is always drawn.
+// Regions of a looping animation kept for copying back: the menu's breathing button takes
+// about 9 MB; a region larger than an eighth of a 1024 x 768 output is always drawn.
 constexpr size_t kRegionBudgetBytes = 16u << 20;
 constexpr long kLargestKeptRegion = 1024 * 768 / 8;
 
@@ -91,6 +91,10 @@ struct Painter::Impl {
     bool placeMask(const Group& g, const Affine& m, MaskPlace& out);
     void drawGroup(Group& g, const Affine& m, double alpha);
     void drawMasked(Group& g, const Affine& m, double alpha, const MaskPlace& mask);
+    // Row y of r in the software target.
+    Uint8* targetRow(const SDL_Rect& r, int y) const {
+        return static_cast<Uint8*>(surface->pixels) + (r.y + y) * surface->pitch + r.x * 4;
+    }
     bool readPixels(const SDL_Rect& r, std::vector<Uint32>& out);
     // True when the software target already holds px (rows of r.w) in r.
     bool shows(const SDL_Rect& r, const std::vector<Uint32>& px);
@@ -103,6 +107,10 @@ struct Painter::Impl {
     void collect(DisplayObject& o, const Affine& parent, double parentAlpha);
     bool isStretchedCopy(const DisplayObject& o, const Affine& m);
     void paint(Group& root, const Affine& base, double baseAlpha, const SDL_Rect* region);
+    // Redraws region r, on the software path from the pixels it had when it came before (and
+    // then counts it in reused); false when the output already showed them, so nothing in r
+    // need be sent to the screen.
+    bool redraw(Group& root, const Affine& base, double baseAlpha, const SDL_Rect& r, int& reused);
     bool culled(const DisplayObject& o, const Affine& m);
     std::optional<SDL_Rect> containerClip(const Container& c, const Affine& m) const;
 
@@ -333,8 +341,7 @@ bool Painter::Impl::shows(const SDL_Rect& r, const std::vector<Uint32>& px) {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     bool same = true;
     for (int y = 0; y < r.h && same; ++y)
-        same = std::memcmp(static_cast<const Uint8*>(surface->pixels) + (r.y + y) * surface->pitch + r.x * 4,
-                           &px[size_t(y) * r.w], size_t(r.w) * 4) == 0;
+        same = std::memcmp(targetRow(r, y), &px[size_t(y) * r.w], size_t(r.w) * 4) == 0;
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return same;
 }
@@ -345,8 +352,7 @@ bool Painter::Impl::readPixels(const SDL_Rect& r, std::vector<Uint32>& out) {
         SDL_RenderFlush(renderer);
         if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
         for (int y = 0; y < r.h; ++y)
-            std::memcpy(&out[size_t(y) * r.w], static_cast<Uint8*>(surface->pixels) + (r.y + y) * surface->pitch + r.x * 4,
-                        size_t(r.w) * 4);
+            std::memcpy(&out[size_t(y) * r.w], targetRow(r, y), size_t(r.w) * 4);
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
         return true;
     }
@@ -357,8 +363,7 @@ void Painter::Impl::writePixels(const SDL_Rect& r, const std::vector<Uint32>& px
     if (surface) {
         if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
         for (int y = 0; y < r.h; ++y)
-            std::memcpy(static_cast<Uint8*>(surface->pixels) + (r.y + y) * surface->pitch + r.x * 4, &px[size_t(y) * r.w],
-                        size_t(r.w) * 4);
+            std::memcpy(targetRow(r, y), &px[size_t(y) * r.w], size_t(r.w) * 4);
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
         return;
     }
@@ -585,6 +590,25 @@ bool Painter::Impl::isStretchedCopy(const DisplayObject& o, const Affine& m) {
     return e && stretchesCopy(m, boxOf(img), texelFrame(img, *e));
 }
 
+bool Painter::Impl::redraw(Group& root, const Affine& base, double baseAlpha, const SDL_Rect& r, int& reused) {
+    if (!surface) {
+        paint(root, base, baseAlpha, &r);
+        return true;
+    }
+    RegionCache::Key key = RegionCache::keyOf(r, sx, sy, items);
+    if (const std::vector<Uint32>* kept = regionsKept.find(key)) {
+        SDL_RenderFlush(renderer);  // what earlier regions queued is drawn first
+        ++reused;
+        // A breath often stands still for a frame (the same whole pixels as the last one).
+        if (shows(r, *kept)) return false;
+        writePixels(r, *kept);
+        return true;
+    }
+    paint(root, base, baseAlpha, &r);
+    regionsKept.drawn(std::move(key), [this, &r](std::vector<Uint32>& px) { return readPixels(r, px); });
+    return true;
+}
+
 void Painter::Impl::paint(Group& root, const Affine& base, double baseAlpha, const SDL_Rect* region) {
     clip.reset();
     // Nothing outside the output is drawn, so pictures placed off-stage are not even loaded.
@@ -639,28 +663,8 @@ Painter::Frame Painter::drawChanges(Group& root, double sx, double sy, bool keep
     if (fullPaint) {
         p.paint(root, base, baseAlpha, nullptr);
     } else {
-        for (const SDL_Rect& r : regions) {
-            f.regions.push_back({r.x, r.y, r.w, r.h});
-            if (!p.surface) {
-                p.paint(root, base, baseAlpha, &r);
-                continue;
-            }
-            RegionCache::Key key = RegionCache::keyOf(r, p.sx, p.sy, p.items);
-            if (const std::vector<Uint32>* kept = p.regionsKept.find(key)) {
-                SDL_RenderFlush(p.renderer);  // what earlier regions queued is drawn first
-                ++f.reused;
-                // A breath often stands still for a frame (the same whole pixels as the last
-                // one): such a region is not sent to the screen again.
-                if (p.shows(r, *kept)) {
-                    f.regions.pop_back();
-                    continue;
-                }
-                p.writePixels(r, *kept);
-                continue;
-            }
-            p.paint(root, base, baseAlpha, &r);
-            p.regionsKept.drawn(std::move(key), [&p, &r](std::vector<Uint32>& px) { return p.readPixels(r, px); });
-        }
+        for (const SDL_Rect& r : regions)
+            if (p.redraw(root, base, baseAlpha, r, f.reused)) f.regions.push_back({r.x, r.y, r.w, r.h});
     }
     p.surface = nullptr;
     // Where every region already showed what it should, there is nothing to present.

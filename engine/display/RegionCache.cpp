@@ -22,30 +22,28 @@ void mix(uint64_t& h, const T& v) {
 }  // namespace
 
 bool RegionCache::Key::operator==(const Key& o) const {
-    return SDL_RectEquals(&region, &o.region) && sx == o.sx && sy == o.sy && leaves == o.leaves;
+    return hash == o.hash && SDL_RectEquals(&region, &o.region) && sx == o.sx && sy == o.sy && leaves == o.leaves;
 }
 
 RegionCache::Key RegionCache::keyOf(const SDL_Rect& region, double sx, double sy, const std::vector<DrawnLeaf>& frame) {
     Key k{region, sx, sy, {}};
     for (const DrawnLeaf& leaf : frame)
-        if (overlaps(leaf.box, region)) k.leaves.push_back(leaf);
-    return k;
-}
-
-uint64_t RegionCache::hashOf(const Key& key) {
+        if (overlaps(leaf.box, region) && k.leaves.size() < kMostLeaves) k.leaves.push_back(leaf);
+    if (k.leaves.size() >= kMostLeaves) return k;  // never looked for: no hash needed
     uint64_t h = 1469598103934665603ull;
-    mix(h, key.region.x), mix(h, key.region.y), mix(h, key.region.w), mix(h, key.region.h);
-    mix(h, key.sx), mix(h, key.sy);
-    for (const DrawnLeaf& leaf : key.leaves) {
+    mix(h, region.x), mix(h, region.y), mix(h, region.w), mix(h, region.h);
+    mix(h, sx), mix(h, sy);
+    for (const DrawnLeaf& leaf : k.leaves) {
         mix(h, leaf.object), mix(h, leaf.digest);
         mix(h, leaf.box.x), mix(h, leaf.box.y), mix(h, leaf.box.w), mix(h, leaf.box.h);
     }
-    return h;
+    k.hash = h;
+    return k;
 }
 
 const std::vector<Uint32>* RegionCache::find(const Key& key) {
     if (key.leaves.size() >= kMostLeaves || byHash_.empty()) return nullptr;
-    auto it = byHash_.find(hashOf(key));
+    auto it = byHash_.find(key.hash);
     if (it == byHash_.end() || it->second.pixels.empty() || !(it->second.key == key)) return nullptr;
     uses_.splice(uses_.begin(), uses_, it->second.use);
     return &it->second.pixels;
@@ -56,7 +54,7 @@ void RegionCache::drawn(Key key, const std::function<bool(std::vector<Uint32>&)>
     if (pixels <= 0 || pixels > largest_ || size_t(pixels) * sizeof(Uint32) > maxBytes_ ||
         key.leaves.size() >= kMostLeaves)
         return;
-    const uint64_t h = hashOf(key);
+    const uint64_t h = key.hash;
     auto it = byHash_.find(h);
     if (it != byHash_.end() && it->second.key == key) {
         uses_.splice(uses_.begin(), uses_, it->second.use);

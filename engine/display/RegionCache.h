@@ -29,9 +29,11 @@ public:
         SDL_Rect region;
         double sx, sy;
         std::vector<DrawnLeaf> leaves;
+        uint64_t hash = 0;  // of all the above, made once by keyOf
         bool operator==(const Key& o) const;
     };
-    // The key of region: the leaves of a frame (in drawing order) whose boxes touch it.
+    // The key of region: the leaves of a frame (in drawing order) whose boxes touch it. A region
+    // under too many leaves is never kept, so gathering stops at that many.
     static Key keyOf(const SDL_Rect& region, double sx, double sy, const std::vector<DrawnLeaf>& frame);
 
     // The kept pixels of key's region, rows of region.w, or null.
@@ -51,7 +53,6 @@ private:
         std::vector<Uint32> pixels;  // empty until the region comes a second time
         std::list<uint64_t>::iterator use;
     };
-    static uint64_t hashOf(const Key& key);
     void forget(std::unordered_map<uint64_t, Entry>::iterator it);
 
     size_t maxBytes_;
