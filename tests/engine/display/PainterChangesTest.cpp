@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/display/Painter.h"
 #include "engine/display/Sprite.h"
+#include "support/EngineFolders.h"
 #include "support/Picture.h"
 #include "support/TempDir.h"
 
@@ -48,9 +49,7 @@ protected:
         EngineOptions o;
         o.headless = true;
         o.assetDir = dir_ / "assets";
-        o.platform.documentsDir = dir_ / "documents";
-        o.platform.cachesDir = dir_ / "caches";
-        o.platform.tempDir = dir_ / "tmp";
+        putFoldersIn(o, dir_.path());
         o.fonts = {{"Sans", kSans}};
         e_ = std::make_unique<Engine>(std::move(o));
         ASSERT_NE(e_->painter(), nullptr);

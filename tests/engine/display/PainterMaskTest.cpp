@@ -3,6 +3,7 @@
 // shows outside the picture, and touches are not limited by the mask.
 #include "engine/core/Engine.h"
 #include "engine/display/Painter.h"
+#include "support/EngineFolders.h"
 #include "support/Picture.h"
 #include "support/TempDir.h"
 
@@ -43,9 +44,7 @@ protected:
         EngineOptions o;
         o.headless = true;
         o.assetDir = dir_ / "assets";
-        o.platform.documentsDir = dir_ / "documents";
-        o.platform.cachesDir = dir_ / "caches";
-        o.platform.tempDir = dir_ / "tmp";
+        putFoldersIn(o, dir_.path());
         e_ = std::make_unique<Engine>(std::move(o));
         ASSERT_NE(e_->painter(), nullptr);
         // The parameter: false draws through the renderer's calls alone, as on a GPU.

@@ -1,6 +1,7 @@
 // Draws display trees with the headless software renderer and checks the pixels of the PNG.
 #include "engine/core/Engine.h"
 #include "engine/display/Painter.h"
+#include "support/EngineFolders.h"
 #include "support/Picture.h"
 #include "support/TempDir.h"
 
@@ -51,9 +52,7 @@ protected:
         o.windowWidth = w;
         o.windowHeight = h;
         o.assetDir = dir_ / "assets";
-        o.platform.documentsDir = dir_ / "documents";
-        o.platform.cachesDir = dir_ / "caches";
-        o.platform.tempDir = dir_ / "tmp";
+        putFoldersIn(o, dir_.path());
         o.fonts = std::move(fonts);
         auto e = std::make_unique<Engine>(std::move(o));
         EXPECT_NE(e->painter(), nullptr);

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/base/Video.h"
 #include "engine/display/Painter.h"
+#include "support/EngineFolders.h"
 #include "support/TempDir.h"
 #include "engine/backend/sdl/DisplayTest.h"
 
@@ -46,9 +47,7 @@ protected:
         o.title = "renderer test";
         o.windowWidth = 400;
         o.windowHeight = 300;
-        o.platform.documentsDir = dir_ / "documents";
-        o.platform.cachesDir = dir_ / "caches";
-        o.platform.tempDir = dir_ / "tmp";
+        putFoldersIn(o, dir_.path());
         return std::make_unique<Engine>(std::move(o));
     }
     static std::vector<Uint32> readBack(Engine& e) {

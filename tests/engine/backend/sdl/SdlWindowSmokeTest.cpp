@@ -4,6 +4,7 @@
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/base/Video.h"
+#include "support/EngineFolders.h"
 #include "support/TempDir.h"
 #include "support/Picture.h"
 #include "engine/backend/sdl/DisplayTest.h"
@@ -33,9 +34,7 @@ protected:
         o.title = "engine smoke test";
         o.windowWidth = w;
         o.windowHeight = h;
-        o.platform.documentsDir = dir_ / "documents";
-        o.platform.cachesDir = dir_ / "caches";
-        o.platform.tempDir = dir_ / "tmp";
+        putFoldersIn(o, dir_.path());
         o.fonts = {{"Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}};
         auto e = std::make_unique<Engine>(std::move(o));
         return e;
