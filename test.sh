@@ -8,12 +8,13 @@ ROOT=$PWD
 . tools/deps.sh
 
 # Besides the app's packages (tools/deps.sh): the test and benchmark libraries, the virtual
-# screen, PostgreSQL for the peers, python3 (tools/peers/start.sh picks ports and makes up keys
+# screen (and its Composite extension's library, with which a test reads a window that others
+# may cover), PostgreSQL for the peers, python3 (tools/peers/start.sh picks ports and makes up keys
 # with it) and clang for the fuzz targets. pocketsphinx transcribes the clips for the voice
 # benchmark (bench/voice_wer.py, python3) where it is there.
 TEST_PACKAGES=(
   libgtest-dev googletest libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick libxcomposite1
   postgresql libssl-dev python3
   clang libclang-rt-14-dev
 )

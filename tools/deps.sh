@@ -5,12 +5,14 @@
 # Required packages must install or the script stops; optional ones are installed when the
 # archive has them and skipped with a note when it does not.
 
-# What building and running the app needs.
+# What building and running the app needs (the two X libraries let the software renderer's
+# frames reach an X server without a wait after each; the app goes without them elsewhere).
 APP_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libsodium-dev liblitehtml-dev
   librsvg2-bin nodejs npm ca-certificates
+  libx11-xcb1 libxcb-shm0
   fonts-dejavu-core fonts-comic-neue fonts-sil-andika fonts-urw-base35
 )
 # The build makes the voice prompts and sound effects with these: the app goes without them

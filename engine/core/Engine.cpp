@@ -30,9 +30,7 @@ Engine::Engine(EngineOptions opt)
     scenes_ = std::make_unique<SceneManager>(*stage_, transitions_, log_, kStageWidth, kStageHeight);
     platform_.setLog(&log_);
     alerts_ = std::make_unique<Alerts>(*stage_, kStageWidth, kStageHeight);
-    if (video_ && video_->renderer())
-        painter_ = std::make_unique<Painter>(video_->renderer(), log_, opt_.assetDir, opt_.fonts);
-    if (painter_) painter_->setSoftwareSurface([video = video_.get()] { return video->softwareSurface(); });
+    makePainter();
     alerts_->setMeasure([this](const Text& t) {
         if (painter_) painter_->measure(t);
     });
@@ -110,10 +108,32 @@ double Engine::scaleY() const { return video_ ? video_->pixelHeight() / kStageHe
 
 // Draws what changed on the stage since the last frame; a frame in which nothing changed
 // presents nothing.
+void Engine::makePainter() {
+    if (video_ && video_->renderer())
+        painter_ = std::make_unique<Painter>(video_->renderer(), log_, opt_.assetDir, opt_.fonts);
+    if (!painter_) return;
+    painter_->setSoftwareSurface([video = video_.get()] { return video->softwareSurface(); });
+    painter_->setScreenCopies([video = video_.get()](const PixelRect& r) { return video->keepOnScreen(r); });
+}
+
+void Engine::prepareTarget() {
+    if (!video_) return;
+    if (video_->targetOutdated()) {
+        // The painter's pictures belong to the renderer: they go first, and come back as
+        // they are drawn again.
+        painter_.reset();
+        video_->renewTarget();
+        makePainter();
+        if (!painter_) log_.log("video: no renderer after the window changed size");
+    }
+    video_->beforeDrawing();
+}
+
 void Engine::render() {
+    prepareTarget();
     if (!painter_) return;
     const Painter::Frame frame = painter_->drawChanges(*stage_, scaleX(), scaleY(), video_->keepsFrame());
-    if (frame.drawn) video_->present(frame.regions);
+    if (frame.drawn) video_->present(frame.regions, frame.again);
 }
 
 
@@ -154,6 +174,7 @@ void Engine::drag(double x0, double y0, double x1, double y1, int steps) {
 }
 
 bool Engine::renderToPNG(const std::filesystem::path& file) {
+    prepareTarget();
     if (!painter_ || !video_) return false;
     painter_->draw(*stage_, scaleX(), scaleY());
     return video_->savePNG(file);

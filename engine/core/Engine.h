@@ -150,6 +150,10 @@ private:
     UnsavedBoxes unsavedBoxes_;
     std::unique_ptr<Video> video_;
     std::unique_ptr<Painter> painter_;
+    void makePainter();
+    // Makes the drawing target ready for a frame: anew when the window's size changed, and
+    // free of the frame the screen may still be reading.
+    void prepareTarget();
     std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;
     uint64_t frames_ = 0;

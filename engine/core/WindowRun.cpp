@@ -32,7 +32,7 @@ struct Press {
 
 class FrameLoop {
 public:
-    explicit FrameLoop(Engine& engine) : engine_(engine), window_(SDL_RenderGetWindow(engine.video()->renderer())) {}
+    explicit FrameLoop(Engine& engine) : engine_(engine), window_(engine.video()->window()) {}
 
     // False when the run should end.
     bool handle(const SDL_Event& ev) {
@@ -148,7 +148,7 @@ int runSdlLoop(Engine& engine) {
     if (!engine.video() || !engine.video()->renderer()) return 1;
     StopSignals signals;
     FrameLoop loop(engine);
-    DisplayLossWatch display(SDL_RenderGetWindow(engine.video()->renderer()));
+    DisplayLossWatch display(engine.video()->window());
 
     // Smoke tests and benchmarks run for a fixed time and may keep the last frame.
     const long quitAfterMs = engine.options().quitAfterMs;

@@ -72,6 +72,12 @@ struct Painter::Impl {
     std::optional<SDL_Rect> cull;  // the region being redrawn: leaves wholly outside it are skipped
     std::function<SDL_Surface*()> softwareTarget;
     SDL_Surface* surface = nullptr;  // this frame's software target, when pictures can go straight into it
+    std::function<std::shared_ptr<ScreenCopy>(const PixelRect&)> keepOnScreen;
+    std::vector<std::shared_ptr<ScreenCopy>> again;  // this frame's regions shown from screen copies
+    // Where the target does not hold what the screen shows, since regions there were shown from
+    // screen copies. Every region drawn is drawn whole, so this only matters to comparisons
+    // with the target; the next full paint ends it.
+    std::optional<SDL_Rect> stale;
     uint64_t maskKey = 0;            // digest of the masks above the leaves being collected
     SDL_Texture* maskScratch = nullptr;  // streaming texture that masked pixels go back through
     int scratchW = 0, scratchH = 0;
@@ -232,6 +238,10 @@ SDL_Surface* Painter::Impl::drawableSurface() {
 }
 
 void Painter::setSoftwareSurface(std::function<SDL_Surface*()> target) { impl_->softwareTarget = std::move(target); }
+
+void Painter::setScreenCopies(std::function<std::shared_ptr<ScreenCopy>(const PixelRect&)> keep) {
+    impl_->keepOnScreen = std::move(keep);
+}
 
 SDL_Rect containerBox(const Container& c, const Affine& m) {
     const Box out = cornersThrough(m, boxOf(c));
@@ -596,16 +606,26 @@ bool Painter::Impl::redraw(Group& root, const Affine& base, double baseAlpha, co
         return true;
     }
     RegionCache::Key key = RegionCache::keyOf(r, sx, sy, items);
-    if (const std::vector<Uint32>* kept = regionsKept.find(key)) {
+    if (const RegionCache::Kept* kept = regionsKept.find(key)) {
         SDL_RenderFlush(renderer);  // what earlier regions queued is drawn first
         ++reused;
+        if (kept->onScreen) {
+            again.push_back(kept->onScreen);
+            SDL_Rect grown = r;
+            if (stale) SDL_UnionRect(&*stale, &r, &grown);
+            stale = grown;
+            return false;
+        }
         // A breath often stands still for a frame (the same whole pixels as the last one).
-        if (shows(r, *kept)) return false;
-        writePixels(r, *kept);
+        if (!(stale && SDL_HasIntersection(&*stale, &r)) && shows(r, kept->pixels)) return false;
+        writePixels(r, kept->pixels);
         return true;
     }
     paint(root, base, baseAlpha, &r);
-    regionsKept.drawn(std::move(key), [this, &r](std::vector<Uint32>& px) { return readPixels(r, px); });
+    std::function<std::shared_ptr<ScreenCopy>()> copy;
+    if (keepOnScreen) copy = [this, &r] { return keepOnScreen({r.x, r.y, r.w, r.h}); };
+    regionsKept.drawn(
+        std::move(key), [this, &r](std::vector<Uint32>& px) { return readPixels(r, px); }, copy);
     return true;
 }
 
@@ -662,13 +682,16 @@ Painter::Frame Painter::drawChanges(Group& root, double sx, double sy, bool keep
     const bool fullPaint = p.invalid || !keepsFrame || !p.damage.find(p.previous, p.items, p.outW, p.outH, regions);
     if (fullPaint) {
         p.paint(root, base, baseAlpha, nullptr);
+        p.stale.reset();
     } else {
+        p.again.clear();
         for (const SDL_Rect& r : regions)
             if (p.redraw(root, base, baseAlpha, r, f.reused)) f.regions.push_back({r.x, r.y, r.w, r.h});
+        f.again.swap(p.again);
     }
     p.surface = nullptr;
     // Where every region already showed what it should, there is nothing to present.
-    f.drawn = fullPaint || !f.regions.empty();
+    f.drawn = fullPaint || !f.regions.empty() || !f.again.empty();
     f.geometryCalls = p.mesh.calls;
     f.copies = p.copies;
     p.previous.swap(p.items);

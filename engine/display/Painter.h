@@ -40,6 +40,8 @@ public:
         int geometryCalls = 0;           // renderer calls it took: batches of triangles
         int copies = 0;                  // and rectangle copies
         int reused = 0;                  // regions copied back from an earlier frame's pixels
+        // Regions shown from copies the screen keeps: their pixels are not in the target.
+        std::vector<std::shared_ptr<ScreenCopy>> again;
     };
     // Draws only what changed since the last frame. Where the output keeps its pixels
     // (keepsFrame) only the changed regions are redrawn; otherwise any change redraws all.
@@ -49,6 +51,9 @@ public:
     // Where the renderer draws into a surface in memory, target gives it (null when not):
     // batches of pictures are then drawn straight into its pixels.
     void setSoftwareSurface(std::function<SDL_Surface*()> target);
+    // Where the screen can keep copies of regions (Video::keepOnScreen), regions that come back
+    // are kept there and shown from there.
+    void setScreenCopies(std::function<std::shared_ptr<ScreenCopy>(const PixelRect&)> keep);
     // Fills in a text's measured size in stage units without drawing it.
     void measure(const Text& text);
 

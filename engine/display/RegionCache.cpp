@@ -41,15 +41,16 @@ RegionCache::Key RegionCache::keyOf(const SDL_Rect& region, double sx, double sy
     return k;
 }
 
-const std::vector<Uint32>* RegionCache::find(const Key& key) {
+const RegionCache::Kept* RegionCache::find(const Key& key) {
     if (key.leaves.size() >= kMostLeaves || byHash_.empty()) return nullptr;
     auto it = byHash_.find(key.hash);
-    if (it == byHash_.end() || it->second.pixels.empty() || !(it->second.key == key)) return nullptr;
+    if (it == byHash_.end() || it->second.kept.empty() || !(it->second.key == key)) return nullptr;
     uses_.splice(uses_.begin(), uses_, it->second.use);
-    return &it->second.pixels;
+    return &it->second.kept;
 }
 
-void RegionCache::drawn(Key key, const std::function<bool(std::vector<Uint32>&)>& read) {
+void RegionCache::drawn(Key key, const std::function<bool(std::vector<Uint32>&)>& read,
+                        const std::function<std::shared_ptr<ScreenCopy>()>& copyOnScreen) {
     const long pixels = long(key.region.w) * key.region.h;
     if (pixels <= 0 || pixels > largest_ || size_t(pixels) * sizeof(Uint32) > maxBytes_ ||
         key.leaves.size() >= kMostLeaves)
@@ -58,11 +59,15 @@ void RegionCache::drawn(Key key, const std::function<bool(std::vector<Uint32>&)>
     auto it = byHash_.find(h);
     if (it != byHash_.end() && it->second.key == key) {
         uses_.splice(uses_.begin(), uses_, it->second.use);
-        if (!it->second.pixels.empty()) return;
-        // The second time: keep its pixels.
-        std::vector<Uint32> px;
-        if (!read(px) || px.size() != size_t(pixels)) return;
-        it->second.pixels = std::move(px);
+        Kept& kept = it->second.kept;
+        if (!kept.empty()) return;
+        // The second time: keep its pixels, on the screen where it can keep them.
+        if (copyOnScreen) kept.onScreen = copyOnScreen();
+        if (!kept.onScreen) {
+            std::vector<Uint32> px;
+            if (!read(px) || px.size() != size_t(pixels)) return;
+            kept.pixels = std::move(px);
+        }
         bytes_ += size_t(pixels) * sizeof(Uint32);
         ++kept_;
     } else {
@@ -76,8 +81,8 @@ void RegionCache::drawn(Key key, const std::function<bool(std::vector<Uint32>&)>
 }
 
 void RegionCache::forget(std::unordered_map<uint64_t, Entry>::iterator it) {
-    if (!it->second.pixels.empty()) {
-        bytes_ -= it->second.pixels.size() * sizeof(Uint32);
+    if (!it->second.kept.empty()) {
+        bytes_ -= size_t(it->second.key.region.w) * size_t(it->second.key.region.h) * sizeof(Uint32);
         --kept_;
     }
     uses_.erase(it->second.use);

@@ -7,6 +7,7 @@
 // drawn before is copied back instead of drawn. A region is kept only when it comes a second
 // time, so frames that never repeat cost a small record and no copy of their pixels; the least
 // recently used go past a byte budget. Regions under a great many leaves (bursts) are left out.
+#include "base/Video.h"
 #include "display/Damage.h"
 
 #include <SDL.h>
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -36,11 +38,20 @@ public:
     // under too many leaves is never kept, so gathering stops at that many.
     static Key keyOf(const SDL_Rect& region, double sx, double sy, const std::vector<DrawnLeaf>& frame);
 
-    // The kept pixels of key's region, rows of region.w, or null.
-    const std::vector<Uint32>* find(const Key& key);
+    // What is kept of a region: its pixels (rows of region.w), or the copy of them that the
+    // screen keeps, which is then all that is kept.
+    struct Kept {
+        std::vector<Uint32> pixels;
+        std::shared_ptr<ScreenCopy> onScreen;
+        bool empty() const { return pixels.empty() && !onScreen; }
+    };
+    // What is kept of key's region, or null.
+    const Kept* find(const Key& key);
     // Key's region has just been drawn; read gives its pixels. They are kept when the region
-    // was drawn before with the same key.
-    void drawn(Key key, const std::function<bool(std::vector<Uint32>&)>& read);
+    // was drawn before with the same key: as a copy on the screen where copyOnScreen makes
+    // one, else read.
+    void drawn(Key key, const std::function<bool(std::vector<Uint32>&)>& read,
+               const std::function<std::shared_ptr<ScreenCopy>()>& copyOnScreen = {});
     // Forgets everything (the output changed size or scale, or the pictures were reloaded).
     void clear();
 
@@ -50,7 +61,7 @@ public:
 private:
     struct Entry {
         Key key;
-        std::vector<Uint32> pixels;  // empty until the region comes a second time
+        Kept kept;  // empty until the region comes a second time
         std::list<uint64_t>::iterator use;
     };
     void forget(std::unordered_map<uint64_t, Entry>::iterator it);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -52,6 +53,23 @@ struct Picture {
         return n;
     }
 };
+
+// Writes a square picture of size pixels: opaque in the middle, fading out to transparent
+// corners, its green rising from left to right (so that a stretch shows in every pixel).
+inline void writeSoftPicture(const std::filesystem::path& file, int size) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            double dx = x - size / 2.0, dy = y - size / 2.0;
+            double a = std::clamp(1.0 - std::sqrt(dx * dx + dy * dy) / (size / 2.0), 0.0, 1.0);
+            auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = 255, p[1] = static_cast<Uint8>(128 + x * 127 / size), p[2] = 64, p[3] = static_cast<Uint8>(a * 255);
+        }
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0) << SDL_GetError();
+    SDL_FreeSurface(s);
+}
 
 // Where a test keeps the picture called name: in the folder PEMDOR_SHOT_DIR names, so that
 // a person can look at it, else in fallback (the test's own temporary folder, so that two runs

@@ -21,7 +21,9 @@ public:
     int pixelHeight() const override { return surface_->h; }
     bool keepsFrame() const override { return true; }
     SDL_Surface* softwareSurface() override { return surface_; }
-    void present(const std::vector<PixelRect>&) override { SDL_RenderFlush(renderer_); }
+    void present(const std::vector<PixelRect>&, const std::vector<std::shared_ptr<ScreenCopy>>&) override {
+        SDL_RenderFlush(renderer_);
+    }
     bool savePNG(const std::filesystem::path& file) override {
         SDL_RenderFlush(renderer_);
         return savePng(surface_, file);

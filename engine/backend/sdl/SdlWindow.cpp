@@ -1,6 +1,7 @@
 #include "backend/sdl/SdlWindow.h"
 
 #include "backend/sdl/RendererChoice.h"
+#include "backend/sdl/SharedFrame.h"
 #include "display/PictureLibraries.h"
 #include "display/Painter.h"
 
@@ -14,16 +15,48 @@ namespace engine {
 
 namespace {
 
+// Where the software renderer draws: a frame the X server reads directly where it can, else
+// SDL's own window surface.
+struct SoftwareTarget {
+    std::unique_ptr<SharedFrame> frame;
+    SDL_Renderer* renderer = nullptr;
+    std::string how;
+};
+
+SoftwareTarget softwareTarget(SDL_Window* window) {
+    SoftwareTarget t;
+    std::string why;
+    t.frame = SharedFrame::open(window, why);
+    if (t.frame) {
+        t.renderer = SDL_CreateSoftwareRenderer(t.frame->surface());
+        if (t.renderer) {
+            t.how = "drawn into a frame shared with the X server";
+            return t;
+        }
+        why = SDL_GetError();
+        t.frame.reset();
+    }
+    t.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    t.how = "drawn into SDL's window surface (" + why + ")";
+    return t;
+}
+
 class SdlWindowVideo : public Video {
 public:
-    SdlWindowVideo(SDL_Window* window, SDL_Renderer* renderer, Uint32 subsystems, bool software)
-        : window_(window), renderer_(renderer), subsystems_(subsystems), software_(software) {}
+    SdlWindowVideo(SDL_Window* window, SoftwareTarget target, Uint32 subsystems, bool software)
+        : window_(window),
+          renderer_(target.renderer),
+          frame_(std::move(target.frame)),
+          subsystems_(subsystems),
+          software_(software) {}
     ~SdlWindowVideo() override {
-        SDL_DestroyRenderer(renderer_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        frame_.reset();
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(subsystems_);
     }
     SDL_Renderer* renderer() override { return renderer_; }
+    SDL_Window* window() override { return window_; }
     int pixelWidth() const override {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -34,12 +67,44 @@ public:
         SDL_GetRendererOutputSize(renderer_, &w, &h);
         return h;
     }
-    // The software renderer draws into the window's own surface, which keeps its pixels; an
-    // accelerated back buffer is undefined after each present.
+    // The software renderer draws into memory that keeps its pixels; an accelerated back
+    // buffer is undefined after each present.
     bool keepsFrame() const override { return software_; }
-    // The software renderer's target is the window's surface (fetched anew, as a resize replaces it).
-    SDL_Surface* softwareSurface() override { return software_ ? SDL_GetWindowSurface(window_) : nullptr; }
-    void present(const std::vector<PixelRect>& changed) override {
+    // The software renderer's target (SDL's window surface is fetched anew, as a resize replaces it).
+    SDL_Surface* softwareSurface() override {
+        if (frame_) return frame_->surface();
+        return software_ ? SDL_GetWindowSurface(window_) : nullptr;
+    }
+    // A shared frame has the size the window had when it was made; SDL's own targets follow the
+    // window by themselves.
+    bool targetOutdated() override {
+        if (!frame_) return false;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        return w != frame_->width() || h != frame_->height();
+    }
+    void renewTarget() override {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        frame_.reset();
+        SoftwareTarget t = softwareTarget(window_);
+        renderer_ = t.renderer;
+        frame_ = std::move(t.frame);
+    }
+    std::shared_ptr<ScreenCopy> keepOnScreen(const PixelRect& r) override {
+        if (!frame_) return nullptr;
+        SDL_RenderFlush(renderer_);
+        return frame_->keep(r);
+    }
+    void beforeDrawing() override {
+        if (frame_) frame_->settle();
+    }
+    void present(const std::vector<PixelRect>& changed, const std::vector<std::shared_ptr<ScreenCopy>>& again) override {
+        if (frame_) {
+            SDL_RenderFlush(renderer_);
+            frame_->show(changed, again);
+            return;
+        }
         if (!software_ || changed.empty()) {
             SDL_RenderPresent(renderer_);
             return;
@@ -52,9 +117,10 @@ public:
             SDL_RenderPresent(renderer_);
     }
     void showBlank() {
+        beforeDrawing();
         SDL_SetRenderDrawColor(renderer_, Backdrop::r, Backdrop::g, Backdrop::b, 255);
         SDL_RenderClear(renderer_);
-        SDL_RenderPresent(renderer_);
+        present({}, {});
     }
     // Reads the back buffer, so it must come after drawing and before presenting.
     bool savePNG(const std::filesystem::path& file) override {
@@ -71,6 +137,7 @@ public:
 private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
+    std::unique_ptr<SharedFrame> frame_;
     Uint32 subsystems_;
     bool software_;
     std::vector<SDL_Rect> rects_;
@@ -118,16 +185,14 @@ std::unique_ptr<Video> openSdlWindow(const std::string& title, int width, int he
         SDL_QuitSubSystem(subsystems);
         return nullptr;
     }
-    SDL_Renderer* renderer = nullptr;
-    if (choice.kind == RendererKind::Software) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    } else {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer) {
+    SoftwareTarget target;
+    if (choice.kind != RendererKind::Software) {
+        target.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!target.renderer)
             log.log(std::string("sdl: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
-            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        }
     }
+    if (!target.renderer) target = softwareTarget(window);
+    SDL_Renderer* renderer = target.renderer;
     if (!renderer) {
         log.log(std::string("sdl: no renderer (") + SDL_GetError() + ")");
         SDL_DestroyWindow(window);
@@ -140,8 +205,8 @@ std::unique_ptr<Video> openSdlWindow(const std::string& title, int width, int he
     SDL_GetRendererOutputSize(renderer, &pw, &ph);
     const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     log.log(std::string("video: ") + (info.name ? info.name : "?") + " renderer (" + choice.why + "), " +
-            std::to_string(pw) + "x" + std::to_string(ph) + " pixels");
-    auto video = std::make_unique<SdlWindowVideo>(window, renderer, subsystems, software);
+            std::to_string(pw) + "x" + std::to_string(ph) + " pixels" + (software ? ", " + target.how : ""));
+    auto video = std::make_unique<SdlWindowVideo>(window, std::move(target), subsystems, software);
     // The window shows the backdrop colour at once, before any picture of the first scene loads.
     video->showBlank();
     return video;

@@ -25,27 +25,11 @@ namespace fs = std::filesystem;
 
 const char* const kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-// A round star-ish picture: opaque centre fading out to transparent corners.
-void writeSoftPng(const fs::path& file, int size) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(s, nullptr);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            double dx = x - size / 2.0, dy = y - size / 2.0;
-            double a = std::clamp(1.0 - std::sqrt(dx * dx + dy * dy) / (size / 2.0), 0.0, 1.0);
-            auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
-            p[0] = 255, p[1] = static_cast<Uint8>(128 + x * 127 / size), p[2] = 64, p[3] = static_cast<Uint8>(a * 255);
-        }
-    fs::create_directories(file.parent_path());
-    ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0) << SDL_GetError();
-    SDL_FreeSurface(s);
-}
-
 class PainterChangesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        writeSoftPng(dir_ / "assets/star.png", 32);
-        writeSoftPng(dir_ / "assets/ball.png", 48);
+        writeSoftPicture(dir_ / "assets/star.png", 32);
+        writeSoftPicture(dir_ / "assets/ball.png", 48);
         EngineOptions o;
         o.headless = true;
         o.assetDir = dir_ / "assets";
@@ -296,7 +280,7 @@ TEST_F(PainterChangesTest, ARunDrawnStraightIntoTheSurfaceLooksLikeTheRenderersO
 TEST_F(PainterChangesTest, AStretchedSeeThroughPictureFromItsKeptCopyLooksLikeTheRenderersOwn) {
     // A button-sized soft picture, stretched as a breathing button is, drawn from its kept
     // stretched copy (the software path) and by the renderer itself: the same pixels.
-    writeSoftPng(dir_ / "assets/button.png", 120);
+    writeSoftPicture(dir_ / "assets/button.png", 120);
     struct Case {
         const char* what;
         double xScale, yScale, alpha;
@@ -342,7 +326,7 @@ TEST_F(PainterChangesTest, AStretchedSeeThroughPictureFromItsKeptCopyLooksLikeTh
 }
 
 TEST_F(PainterChangesTest, ABreathingPictureDrawnFromKeptCopiesEqualsAFullRedrawEveryFrame) {
-    writeSoftPng(dir_ / "assets/button.png", 120);
+    writeSoftPicture(dir_ / "assets/button.png", 120);
     stage().removeAll();
     newImage(&stage(), "ball.png", 512, 420, 300, 200);
     auto b = newImage(&stage(), "button.png", 512, 420, 414, 127);
@@ -373,7 +357,7 @@ TEST_F(PainterChangesTest, ABreathingPictureDrawnFromKeptCopiesEqualsAFullRedraw
 }
 
 TEST_F(PainterChangesTest, ALoopingBreathCopiesItsRegionsBackAndStillEqualsAFullRedraw) {
-    writeSoftPng(dir_ / "assets/button.png", 120);
+    writeSoftPicture(dir_ / "assets/button.png", 120);
     stage().removeAll();
     newImage(&stage(), "ball.png", 512, 420, 300, 200);
     auto b = newImage(&stage(), "button.png", 512, 420, 414, 127);

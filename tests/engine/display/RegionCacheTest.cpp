@@ -42,10 +42,10 @@ TEST(RegionCacheTest, KeptTheSecondTimeAndFoundOnlyForTheSameLeavesPlaceAndScale
     EXPECT_EQ(cache.find(RegionCache::keyOf(r, 1, 1, frame)), nullptr) << "drawn once: only recorded";
     EXPECT_EQ(cache.bytes(), 0u);
     cache.drawn(RegionCache::keyOf(r, 1, 1, frame), pixels(r, 0xff112233u));
-    const std::vector<Uint32>* kept = cache.find(RegionCache::keyOf(r, 1, 1, frame));
+    const RegionCache::Kept* kept = cache.find(RegionCache::keyOf(r, 1, 1, frame));
     ASSERT_NE(kept, nullptr);
-    EXPECT_EQ(kept->size(), 30u * 40);
-    EXPECT_EQ((*kept)[0], 0xff112233u);
+    EXPECT_EQ(kept->pixels.size(), 30u * 40);
+    EXPECT_EQ(kept->pixels[0], 0xff112233u);
     EXPECT_EQ(cache.bytes(), 30u * 40 * 4);
     EXPECT_EQ(cache.kept(), 1u);
 

@@ -78,8 +78,11 @@ pid_t startApp(const OwnXServer& x, const TempDir& tmp, const std::string& logFi
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string v = *e;
+        // The renderer is the program's own choice, as on a user's machine: its frames go
+        // to the server through memory they share, which is what meets the server's end.
         if (v.rfind("ASAN_OPTIONS=", 0) != 0 && v.rfind("XDG_", 0) != 0 && v.rfind("DISPLAY=", 0) != 0 &&
-            v.rfind("PEMDOR_QUIT_AFTER_MS=", 0) != 0)
+            v.rfind("PEMDOR_QUIT_AFTER_MS=", 0) != 0 && v.rfind("SDL_RENDER_DRIVER=", 0) != 0 &&
+            v.rfind("SDL_FRAMEBUFFER_ACCELERATION=", 0) != 0)
             env.push_back(v);
     }
     env.push_back("DISPLAY=" + x.display());
@@ -182,6 +185,7 @@ TEST_P(WindowRunEnd, TheProgramEndsThroughItsExitAndBooksItsPlayTime) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << readFile(logFile);
 
     const std::string log = readFile(logFile);
+    EXPECT_NE(log.find("drawn into a frame shared with the X server"), std::string::npos) << log;
     if (c.displayLost) {
         EXPECT_NE(log.find("the display went away"), std::string::npos) << log;
     }

@@ -158,7 +158,7 @@ TEST_F(SdlWindowSmokeTest, MouseReachesTheStageInStageUnits) {
     auto e = openWindow(640, 480, 3000);
     ASSERT_NE(e->video(), nullptr) << logOf(*e);
     int w = 0, h = 0;
-    SDL_GetWindowSize(SDL_RenderGetWindow(e->video()->renderer()), &w, &h);
+    SDL_GetWindowSize(e->video()->window(), &w, &h);
     ASSERT_GT(w, 0);
 
     auto target = newRect(&e->stage(), 512, 384, 200, 200, Color{1, 0, 0, 1});
