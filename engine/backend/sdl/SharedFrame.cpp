@@ -214,7 +214,7 @@ std::unique_ptr<SharedFrame> SharedFrame::open(SDL_Window* window, std::string& 
     // the process is killed.
     shmctl(f.segment.shmid, IPC_RMID, nullptr);
     if (!f.attached || attachRefused) {
-        if (f.attached && attachRefused) f.attached = false;
+        f.attached = false;  // nothing to detach
         why = "the X server cannot reach this process's memory";
         return nullptr;
     }
