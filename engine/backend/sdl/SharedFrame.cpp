@@ -104,7 +104,8 @@ struct SharedFrame::Impl {
     XShmSegmentInfo segment{};
     bool attached = false;
     SDL_Surface* surface = nullptr;
-    bool awaiting = false;
+    bool reading = false;   // requests that read the frame's memory went out since the last answer
+    bool awaiting = false;  // an answer is on its way
     xcb_get_input_focus_cookie_t answer{};
 
     ~Impl() {
@@ -123,7 +124,7 @@ struct SharedFrame::Impl {
     }
 
     // Copies rectangle from of the frame's memory to (x, y) of drawable to.
-    void put(xcb_drawable_t to, const PixelRect& from, int x, int y) const;
+    void put(xcb_drawable_t to, const PixelRect& from, int x, int y);
 
     void settle() {
         if (!awaiting) return;
@@ -255,7 +256,8 @@ private:
 
 PixmapCopy::~PixmapCopy() { frame_.xcb.free_pixmap(frame_.connection, pixmap_); }
 
-void SharedFrame::Impl::put(xcb_drawable_t to, const PixelRect& from, int x, int y) const {
+void SharedFrame::Impl::put(xcb_drawable_t to, const PixelRect& from, int x, int y) {
+    reading = true;
     xcb.shm_put_image(connection, to, gcId, static_cast<uint16_t>(surface->w), static_cast<uint16_t>(surface->h),
                       static_cast<uint16_t>(from.x), static_cast<uint16_t>(from.y), static_cast<uint16_t>(from.w),
                       static_cast<uint16_t>(from.h), static_cast<int16_t>(x), static_cast<int16_t>(y),
@@ -296,8 +298,12 @@ void SharedFrame::show(const std::vector<PixelRect>& rects, const std::vector<st
                         static_cast<xcb_drawable_t>(f.window), f.gcId, 0, 0, static_cast<int16_t>(at.x),
                         static_cast<int16_t>(at.y), static_cast<uint16_t>(at.w), static_cast<uint16_t>(at.h));
     }
-    f.answer = f.xcb.get_input_focus(f.connection);
-    f.awaiting = true;
+    // A frame shown wholly from kept copies leaves the memory alone: nothing to wait for.
+    if (f.reading) {
+        f.answer = f.xcb.get_input_focus(f.connection);
+        f.awaiting = true;
+        f.reading = false;
+    }
     f.xcb.flush(f.connection);
 }
 
