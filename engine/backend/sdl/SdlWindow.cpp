@@ -99,7 +99,8 @@ public:
     void beforeDrawing() override {
         if (frame_) frame_->settle();
     }
-    void present(const std::vector<PixelRect>& changed, const std::vector<std::shared_ptr<ScreenCopy>>& again) override {
+    void present(const std::vector<PixelRect>& changed,
+                 const std::vector<std::shared_ptr<ScreenCopy>>& again) override {
         if (frame_) {
             SDL_RenderFlush(renderer_);
             frame_->show(changed, again);

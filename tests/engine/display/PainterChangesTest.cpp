@@ -403,5 +403,79 @@ TEST_F(PainterChangesTest, ALoopingBreathCopiesItsRegionsBackAndStillEqualsAFull
     EXPECT_EQ(differencesFromFullRedraw("tinted"), 0);
 }
 
+// A copy a screen keeps of a region: the pixels the region had when it was kept.
+struct HeldCopy : ScreenCopy {
+    using ScreenCopy::ScreenCopy;
+    std::vector<Uint32> pixels;
+};
+
+TEST_F(PainterChangesTest, WhereRegionsComeBackFromScreenCopiesAndKeptPixelsTheScreenEqualsAFullRedraw) {
+    writeSoftPicture(dir_ / "assets/button.png", 120);
+    stage().removeAll();
+    newImage(&stage(), "ball.png", 512, 420, 300, 200);
+    auto b = newImage(&stage(), "button.png", 512, 420, 414, 127);
+    newImage(&stage(), "star.png", 700, 440, 60, 60);  // overlaps the button's right end
+    SDL_Surface* target = e_->video()->softwareSurface();
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(target->format->BytesPerPixel, 4);
+    const int w = target->w, h = target->h;
+    auto row = [&](int x, int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch) + x;
+    };
+    // The screen keeps every other region it is asked for; the others are kept as pixels.
+    int asked = 0;
+    e_->painter()->setScreenCopies([&](const PixelRect& r) -> std::shared_ptr<ScreenCopy> {
+        if (++asked % 2 == 0) return nullptr;
+        auto copy = std::make_shared<HeldCopy>(r);
+        for (int y = 0; y < r.h; ++y)
+            copy->pixels.insert(copy->pixels.end(), row(r.x, r.y + y), row(r.x, r.y + y) + r.w);
+        return copy;
+    });
+    // What the frames send to the screen: the regions drawn from the target, the copies from
+    // what the screen kept.
+    std::vector<Uint32> screen(size_t(w) * h);
+    auto put = [&](const PixelRect& r, const Uint32* from, int pitch) {
+        for (int y = 0; y < r.h; ++y)
+            std::copy(from + size_t(y) * pitch, from + size_t(y) * pitch + r.w, &screen[size_t(r.y + y) * w + r.x]);
+    };
+    int fromCopies = 0, fromPixels = 0;
+    auto show = [&](const Painter::Frame& f) {
+        if (!f.drawn) return;
+        if (f.regions.empty() && f.again.empty()) put({0, 0, w, h}, row(0, 0), target->pitch / 4);
+        for (const PixelRect& r : f.regions) put(r, row(r.x, r.y), target->pitch / 4);
+        for (const auto& c : f.again) put(c->at, static_cast<const HeldCopy&>(*c).pixels.data(), c->at.w);
+        fromCopies += int(f.again.size());
+        fromPixels += f.reused - int(f.again.size());
+    };
+    auto differences = [&](int i) {
+        const fs::path full = dir_ / ("full-" + std::to_string(i) + ".png");
+        EXPECT_TRUE(e_->renderToPNG(full));
+        Picture p(full);
+        if (!p.ok()) return -1;
+        int diff = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const SDL_Color c = p.at(x, y);
+                const Uint32 s = screen[size_t(y) * w + x];
+                diff += ((s >> 16 & 255) != c.r) || ((s >> 8 & 255) != c.g) || ((s & 255) != c.b);
+            }
+        show(frame());  // the full redraw leaves the next frame to show everything
+        return diff;
+    };
+    show(frame());
+    for (int i = 1; i < 150; ++i) {
+        const int step = i % 30 < 15 ? i % 30 : 30 - i % 30;
+        b->xScale = 1 + 0.002 * step;
+        b->yScale = 1 - 0.005 * step;
+        show(frame());
+        if (i % 11 == 0) {
+            SCOPED_TRACE("frame " + std::to_string(i));
+            EXPECT_EQ(differences(i), 0);
+        }
+    }
+    EXPECT_GT(fromCopies, 20);
+    EXPECT_GT(fromPixels, 20);
+}
+
 }  // namespace
 }  // namespace engine
