@@ -106,8 +106,6 @@ void Engine::step() {
 double Engine::scaleX() const { return video_ ? video_->pixelWidth() / kStageWidth : 1; }
 double Engine::scaleY() const { return video_ ? video_->pixelHeight() / kStageHeight : 1; }
 
-// Draws what changed on the stage since the last frame; a frame in which nothing changed
-// presents nothing.
 void Engine::makePainter() {
     if (video_ && video_->renderer())
         painter_ = std::make_unique<Painter>(video_->renderer(), log_, opt_.assetDir, opt_.fonts);
@@ -129,6 +127,8 @@ void Engine::prepareTarget() {
     video_->beforeDrawing();
 }
 
+// Draws what changed on the stage since the last frame; a frame in which nothing changed
+// presents nothing.
 void Engine::render() {
     prepareTarget();
     if (!painter_) return;

@@ -73,7 +73,6 @@ struct Painter::Impl {
     std::function<SDL_Surface*()> softwareTarget;
     SDL_Surface* surface = nullptr;  // this frame's software target, when pictures can go straight into it
     std::function<std::shared_ptr<ScreenCopy>(const PixelRect&)> keepOnScreen;
-    std::vector<std::shared_ptr<ScreenCopy>> again;  // this frame's regions shown from screen copies
     // Where the target does not hold what the screen shows, since regions there were shown from
     // screen copies. Every region drawn is drawn whole, so this only matters to comparisons
     // with the target; the next full paint ends it.
@@ -114,9 +113,10 @@ struct Painter::Impl {
     bool isStretchedCopy(const DisplayObject& o, const Affine& m);
     void paint(Group& root, const Affine& base, double baseAlpha, const SDL_Rect* region);
     // Redraws region r, on the software path from the pixels it had when it came before (and
-    // then counts it in reused); false when the output already showed them, so nothing in r
-    // need be sent to the screen.
-    bool redraw(Group& root, const Affine& base, double baseAlpha, const SDL_Rect& r, int& reused);
+    // then counts it in f.reused, and lists it in f.again where the screen keeps those pixels);
+    // false when nothing in r need be sent from the target: the output already showed them, or
+    // the screen shows its own copy.
+    bool redraw(Group& root, const Affine& base, double baseAlpha, const SDL_Rect& r, Frame& f);
     bool culled(const DisplayObject& o, const Affine& m);
     std::optional<SDL_Rect> containerClip(const Container& c, const Affine& m) const;
 
@@ -600,7 +600,7 @@ bool Painter::Impl::isStretchedCopy(const DisplayObject& o, const Affine& m) {
     return e && stretchesCopy(m, boxOf(img), texelFrame(img, *e));
 }
 
-bool Painter::Impl::redraw(Group& root, const Affine& base, double baseAlpha, const SDL_Rect& r, int& reused) {
+bool Painter::Impl::redraw(Group& root, const Affine& base, double baseAlpha, const SDL_Rect& r, Frame& f) {
     if (!surface) {
         paint(root, base, baseAlpha, &r);
         return true;
@@ -608,9 +608,9 @@ bool Painter::Impl::redraw(Group& root, const Affine& base, double baseAlpha, co
     RegionCache::Key key = RegionCache::keyOf(r, sx, sy, items);
     if (const RegionCache::Kept* kept = regionsKept.find(key)) {
         SDL_RenderFlush(renderer);  // what earlier regions queued is drawn first
-        ++reused;
+        ++f.reused;
         if (kept->onScreen) {
-            again.push_back(kept->onScreen);
+            f.again.push_back(kept->onScreen);
             SDL_Rect grown = r;
             if (stale) SDL_UnionRect(&*stale, &r, &grown);
             stale = grown;
@@ -684,10 +684,8 @@ Painter::Frame Painter::drawChanges(Group& root, double sx, double sy, bool keep
         p.paint(root, base, baseAlpha, nullptr);
         p.stale.reset();
     } else {
-        p.again.clear();
         for (const SDL_Rect& r : regions)
-            if (p.redraw(root, base, baseAlpha, r, f.reused)) f.regions.push_back({r.x, r.y, r.w, r.h});
-        f.again.swap(p.again);
+            if (p.redraw(root, base, baseAlpha, r, f)) f.regions.push_back({r.x, r.y, r.w, r.h});
     }
     p.surface = nullptr;
     // Where every region already showed what it should, there is nothing to present.

@@ -100,7 +100,6 @@ struct SharedFrame::Impl {
     unsigned depth = 0;
     GC gc = nullptr;
     xcb_gcontext_t gcId = 0;
-    XImage* image = nullptr;
     XShmSegmentInfo segment{};
     bool attached = false;
     SDL_Surface* surface = nullptr;
@@ -116,10 +115,6 @@ struct SharedFrame::Impl {
             x->Sync(display, False);
         }
         if (segment.shmaddr && segment.shmaddr != reinterpret_cast<char*>(-1)) shmdt(segment.shmaddr);
-        if (image) {
-            image->data = nullptr;  // the shared memory is not the image's to free
-            XDestroyImage(image);
-        }
         if (gc) x->FreeGC(display, gc);
     }
 
@@ -178,20 +173,22 @@ std::unique_ptr<SharedFrame> SharedFrame::open(SDL_Window* window, std::string& 
         why = "the window has no size";
         return nullptr;
     }
-    f.image = f.shm->CreateImage(f.display, wa.visual, static_cast<unsigned>(wa.depth), ZPixmap, nullptr, &f.segment,
-                                 static_cast<unsigned>(w), static_cast<unsigned>(h));
-    const Uint32 format =
-        f.image ? SDL_MasksToPixelFormatEnum(32, static_cast<Uint32>(wa.visual->red_mask),
-                                             static_cast<Uint32>(wa.visual->green_mask),
-                                             static_cast<Uint32>(wa.visual->blue_mask), 0)
-                : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
+    // The server's layout of the window's pixels, as Xlib works it out for a shared image;
+    // the requests themselves go through XCB, so the image is not kept.
+    XImage* layout = f.shm->CreateImage(f.display, wa.visual, static_cast<unsigned>(wa.depth), ZPixmap, nullptr,
+                                        &f.segment, static_cast<unsigned>(w), static_cast<unsigned>(h));
     const int hostOrder = SDL_BYTEORDER == SDL_LIL_ENDIAN ? LSBFirst : MSBFirst;
-    if (!f.image || f.image->bits_per_pixel != 32 || f.image->byte_order != hostOrder ||
-        format == SDL_PIXELFORMAT_UNKNOWN) {
+    const bool fits = layout && layout->bits_per_pixel == 32 && layout->byte_order == hostOrder;
+    const int pitch = layout ? layout->bytes_per_line : 0;
+    if (layout) XDestroyImage(layout);  // it holds no pixels of its own
+    const Uint32 format = SDL_MasksToPixelFormatEnum(32, static_cast<Uint32>(wa.visual->red_mask),
+                                                     static_cast<Uint32>(wa.visual->green_mask),
+                                                     static_cast<Uint32>(wa.visual->blue_mask), 0);
+    if (!fits || format == SDL_PIXELFORMAT_UNKNOWN) {
         why = "the window's pixels are not 32-bit true colour";
         return nullptr;
     }
-    const size_t bytes = static_cast<size_t>(f.image->bytes_per_line) * static_cast<size_t>(h);
+    const size_t bytes = static_cast<size_t>(pitch) * static_cast<size_t>(h);
     f.segment.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
     if (f.segment.shmid < 0) {
         why = "no shared memory segment";
@@ -204,7 +201,6 @@ std::unique_ptr<SharedFrame> SharedFrame::open(SDL_Window* window, std::string& 
         why = "the shared memory cannot be mapped";
         return nullptr;
     }
-    f.image->data = f.segment.shmaddr;
     // Xlib's error handler is process-wide: ours stands in only for the attach and its answer.
     attachRefused = false;
     auto* previous = f.x->SetErrorHandler(&noteRefusal);
@@ -225,7 +221,7 @@ std::unique_ptr<SharedFrame> SharedFrame::open(SDL_Window* window, std::string& 
     f.gc = f.x->CreateGC(f.display, f.window, GCGraphicsExposures, &values);
     f.depth = static_cast<unsigned>(wa.depth);
     if (f.gc) f.gcId = static_cast<xcb_gcontext_t>(f.x->GContextFromGC(f.gc));
-    f.surface = SDL_CreateRGBSurfaceWithFormatFrom(f.segment.shmaddr, w, h, 32, f.image->bytes_per_line, format);
+    f.surface = SDL_CreateRGBSurfaceWithFormatFrom(f.segment.shmaddr, w, h, 32, pitch, format);
     if (!f.gc || !f.surface) {
         why = std::string("no frame surface (") + SDL_GetError() + ")";
         return nullptr;
