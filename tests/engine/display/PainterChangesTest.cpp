@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/display/Painter.h"
 #include "engine/display/Sprite.h"
+#include "support/Breath.h"
 #include "support/EngineFolders.h"
 #include "support/Picture.h"
 #include "support/TempDir.h"
@@ -328,15 +329,11 @@ TEST_F(PainterChangesTest, AStretchedSeeThroughPictureFromItsKeptCopyLooksLikeTh
 TEST_F(PainterChangesTest, ABreathingPictureDrawnFromKeptCopiesEqualsAFullRedrawEveryFrame) {
     writeSoftPicture(dir_ / "assets/button.png", 120);
     stage().removeAll();
-    newImage(&stage(), "ball.png", 512, 420, 300, 200);
-    auto b = newImage(&stage(), "button.png", 512, 420, 414, 127);
-    newImage(&stage(), "star.png", 700, 440, 60, 60);  // overlaps the button's right end
+    const Breath breath(stage());
     frame();
     // Up and down through the sizes twice, so that kept copies are reused.
     for (int i = 1; i < 60; ++i) {
-        const int step = i % 30 < 15 ? i % 30 : 30 - i % 30;
-        b->xScale = 1 + 0.002 * step;
-        b->yScale = 1 - 0.005 * step;
+        const int step = breath.at(i);
         const Painter::Frame f = frame();
         if (step == 0) continue;  // back at the starting size: the same picture as two frames ago
         if (!f.drawn) {
@@ -359,17 +356,13 @@ TEST_F(PainterChangesTest, ABreathingPictureDrawnFromKeptCopiesEqualsAFullRedraw
 TEST_F(PainterChangesTest, ALoopingBreathCopiesItsRegionsBackAndStillEqualsAFullRedraw) {
     writeSoftPicture(dir_ / "assets/button.png", 120);
     stage().removeAll();
-    newImage(&stage(), "ball.png", 512, 420, 300, 200);
-    auto b = newImage(&stage(), "button.png", 512, 420, 414, 127);
-    auto star = newImage(&stage(), "star.png", 700, 440, 60, 60);  // overlaps the button's right end
+    const Breath breath(stage());
     frame();
     // A breath of 30 frames, repeated: from the third breath on its regions come back.
     int unsent = 0;
     auto breathe = [&](int from, int to, int& reused, int checkEvery) {
         for (int i = from; i < to; ++i) {
-            const int step = i % 30 < 15 ? i % 30 : 30 - i % 30;
-            b->xScale = 1 + 0.002 * step;
-            b->yScale = 1 - 0.005 * step;
+            breath.at(i);
             const Painter::Frame f = frame();
             reused += f.reused;
             unsent += f.drawn ? 0 : 1;
@@ -395,7 +388,7 @@ TEST_F(PainterChangesTest, ALoopingBreathCopiesItsRegionsBackAndStillEqualsAFull
 
     // Something else in the regions changes: nothing comes back from before the change
     // (half a breath, so that no region comes a third time since).
-    star->tint = Color{0.4f, 0.9f, 0.3f, 1};
+    breath.star->tint = Color{0.4f, 0.9f, 0.3f, 1};
     frame();
     reused = 0;
     breathe(180, 195, reused, 0);
@@ -412,9 +405,7 @@ struct HeldCopy : ScreenCopy {
 TEST_F(PainterChangesTest, WhereRegionsComeBackFromScreenCopiesAndKeptPixelsTheScreenEqualsAFullRedraw) {
     writeSoftPicture(dir_ / "assets/button.png", 120);
     stage().removeAll();
-    newImage(&stage(), "ball.png", 512, 420, 300, 200);
-    auto b = newImage(&stage(), "button.png", 512, 420, 414, 127);
-    newImage(&stage(), "star.png", 700, 440, 60, 60);  // overlaps the button's right end
+    const Breath breath(stage());
     SDL_Surface* target = e_->video()->softwareSurface();
     ASSERT_NE(target, nullptr);
     ASSERT_EQ(target->format->BytesPerPixel, 4);
@@ -464,9 +455,7 @@ TEST_F(PainterChangesTest, WhereRegionsComeBackFromScreenCopiesAndKeptPixelsTheS
     };
     show(frame());
     for (int i = 1; i < 150; ++i) {
-        const int step = i % 30 < 15 ? i % 30 : 30 - i % 30;
-        b->xScale = 1 + 0.002 * step;
-        b->yScale = 1 - 0.005 * step;
+        breath.at(i);
         show(frame());
         if (i % 11 == 0) {
             SCOPED_TRACE("frame " + std::to_string(i));

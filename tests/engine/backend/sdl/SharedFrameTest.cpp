@@ -5,6 +5,7 @@
 #include "engine/base/Video.h"
 #include "engine/core/Engine.h"
 #include "engine/display/Painter.h"
+#include "support/Breath.h"
 #include "support/EngineFolders.h"
 #include "support/Picture.h"
 #include "support/TempDir.h"
@@ -126,18 +127,10 @@ protected:
         for (auto& l : e.log().lines()) all += l + "\n";
         return all;
     }
-    // A still scene with a picture that breathes over two others.
-    std::shared_ptr<Image> buildScene(Engine& e) {
+    // The breath over a background that fills the stage.
+    static Breath buildScene(Engine& e) {
         newRect(&e.stage(), 512, 384, 1024, 768, Color::rgb(240, 230, 200));
-        newImage(&e.stage(), "ball.png", 512, 420, 300, 200);
-        auto b = newImage(&e.stage(), "button.png", 512, 420, 414, 127);
-        newImage(&e.stage(), "star.png", 700, 440, 60, 60);  // overlaps the button's right end
-        return b;
-    }
-    static void breathe(Image& b, int frame) {
-        const int step = frame % 30 < 15 ? frame % 30 : 30 - frame % 30;
-        b.xScale = 1 + 0.002 * step;
-        b.yScale = 1 - 0.005 * step;
+        return Breath(e.stage());
     }
     // Pixels where the window, as the server has it, differs from a full redraw of the stage.
     int differencesOnScreen(Engine& e, const ServerPixels& server, const std::string& what) {
@@ -166,13 +159,13 @@ TEST_F(SharedFrameTest, ABreathShownFromCopiesTheServerKeepsEqualsAFullRedrawOnT
     ASSERT_NE(logOf(*e).find("drawn into a frame shared with the X server"), std::string::npos) << logOf(*e);
     ServerPixels server(e->video()->window());
     ASSERT_TRUE(server.ok()) << server.why();
-    auto b = buildScene(*e);
+    const Breath breath = buildScene(*e);
     e->render();
 
     // Each frame as the frame loop draws it, counting the regions shown from kept copies.
     int again = 0, drawn = 0;
     auto frame = [&](int i) {
-        breathe(*b, i);
+        breath.at(i);
         e->video()->beforeDrawing();
         const Painter::Frame f = e->painter()->drawChanges(e->stage(), e->scaleX(), e->scaleY(), true);
         if (f.drawn) e->video()->present(f.regions, f.again);
@@ -199,9 +192,9 @@ TEST_F(SharedFrameTest, AfterTheWindowChangesSizeItsFramesStillShowTheStage) {
     ASSERT_NE(e->video(), nullptr) << logOf(*e);
     ServerPixels server(e->video()->window());
     ASSERT_TRUE(server.ok()) << server.why();
-    auto b = buildScene(*e);
+    const Breath breath = buildScene(*e);
     for (int i = 1; i < 70; ++i) {  // long enough for copies to be kept and shown
-        breathe(*b, i);
+        breath.at(i);
         e->render();
     }
     const struct {
@@ -212,7 +205,7 @@ TEST_F(SharedFrameTest, AfterTheWindowChangesSizeItsFramesStillShowTheStage) {
         SDL_SetWindowSize(e->video()->window(), s.w, s.h);
         SDL_PumpEvents();
         for (int i = 70; i < 80; ++i) {
-            breathe(*b, i);
+            breath.at(i);
             e->render();
         }
         ASSERT_NE(e->painter(), nullptr) << logOf(*e);
